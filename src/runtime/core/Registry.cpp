@@ -1,0 +1,74 @@
+#include "runtime/core/Registry.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+#include <memory>
+
+namespace runtime::core {
+
+Registry::Tables& Registry::tables()
+{
+    static Tables instance;
+    return instance;
+}
+
+std::string Registry::normalize(std::string_view qualifiedName)
+{
+    std::string result;
+    result.reserve(qualifiedName.size());
+    for (std::size_t i = 0; i < qualifiedName.size(); ++i) {
+        if (qualifiedName[i] == ':' && i + 1 < qualifiedName.size() && qualifiedName[i + 1] == ':') {
+            result += '.';
+            ++i;
+        } else {
+            result += qualifiedName[i];
+        }
+    }
+    return result;
+}
+
+void Registry::add(std::string_view qualifiedName, const std::type_info& type, Factory factory)
+{
+    std::string name = normalize(qualifiedName);
+    tables().factories[name] = std::move(factory);
+    tables().names[std::type_index(type)] = std::move(name);
+}
+
+Ref<Object> Registry::create(std::string_view qualifiedName)
+{
+    auto& factories = tables().factories;
+    auto it = factories.find(normalize(qualifiedName));
+    return it == factories.end() ? nullptr : it->second();
+}
+
+bool Registry::has(std::string_view qualifiedName)
+{
+    return tables().factories.count(normalize(qualifiedName)) != 0;
+}
+
+bool Registry::isRegistered(const std::type_info& type) { return tables().names.count(std::type_index(type)) != 0; }
+
+std::string Registry::nameOf(const std::type_info& type)
+{
+    auto& names = tables().names;
+    auto it = names.find(std::type_index(type));
+    if (it != names.end()) {
+        return it->second;
+    }
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    return normalize(status == 0 && demangled ? demangled.get() : type.name());
+}
+
+std::vector<std::string> Registry::names()
+{
+    std::vector<std::string> result;
+    for (const auto& [name, factory] : tables().factories) {
+        result.push_back(name);
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+} // namespace runtime::core
