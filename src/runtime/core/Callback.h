@@ -95,6 +95,11 @@ R callWith(Fn&& fn, Args&&... args)
     }
 }
 
+// A lambda or function object that a callback can wrap (not a function pointer, not a callback).
+template <class F, class Self, class... Args>
+concept LambdaFor = std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>> &&
+    !std::is_member_function_pointer_v<std::decay_t<F>> && !std::is_same_v<std::decay_t<F>, Self>;
+
 } // namespace detail
 
 template <class Signature>
@@ -108,7 +113,6 @@ public:
 
     // A member function of an object made by make(); the object is held weakly.
     template <class T, class C, class R2, class... Params>
-        requires std::is_base_of_v<C, T>
     Callback(T* receiver, R2 (C::*function)(Params...)) // NOLINT(google-explicit-constructor)
         : key_(detail::CallbackKey::of(static_cast<const void*>(receiver), function))
         , life_(lifeOf(receiver))
@@ -122,7 +126,6 @@ public:
     }
 
     template <class T, class C, class R2, class... Params>
-        requires std::is_base_of_v<C, T>
     Callback(T* receiver, R2 (C::*function)(Params...) const) // NOLINT(google-explicit-constructor)
         : key_(detail::CallbackKey::of(static_cast<const void*>(receiver), function))
         , life_(lifeOf(receiver))
@@ -146,9 +149,7 @@ public:
     }
 
     // A lambda: equal only to its own copies.
-    template <class F>
-        requires(std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>> &&
-                 !std::is_same_v<std::decay_t<F>, Callback>)
+    template <detail::LambdaFor<Callback, Args...> F>
     Callback(F&& function) // NOLINT(google-explicit-constructor)
         : key_(detail::CallbackKey::unique())
         , call_(std::forward<F>(function))
@@ -156,8 +157,7 @@ public:
     }
 
     // A lambda that lapses with an owner object.
-    template <class T, class F>
-        requires(std::is_invocable_v<F&, Args...> && !std::is_member_function_pointer_v<std::decay_t<F>>)
+    template <class T, detail::LambdaFor<Callback, Args...> F>
     Callback(T* owner, F&& function)
         : key_(detail::CallbackKey::unique())
         , life_(lifeOf(owner))

@@ -113,8 +113,8 @@ double toNumber(std::string_view text)
         return result;
     }
     static const double_conversion::StringToDoubleConverter converter(
-        double_conversion::StringToDoubleConverter::NO_FLAGS, 0.0, std::numeric_limits<double>::quiet_NaN(),
-        "Infinity", "NaN");
+        double_conversion::StringToDoubleConverter::NO_FLAGS, 0.0, std::numeric_limits<double>::quiet_NaN(), "Infinity",
+        "NaN");
     int processed = 0;
     double result = converter.StringToDouble(text.data(), static_cast<int>(text.size()), &processed);
     if (processed != static_cast<int>(text.size())) {
@@ -181,8 +181,9 @@ double toNumber(const Value& value)
     case Value::Type::String:
         return toNumber(value.asString());
     case Value::Type::List:
-        return value.asArray().empty() ? 0 : value.asArray().size() == 1 ? toNumber(value.asArray()[0])
-                                                                         : std::numeric_limits<double>::quiet_NaN();
+        return value.asArray().empty()    ? 0
+            : value.asArray().size() == 1 ? toNumber(value.asArray()[0])
+                                          : std::numeric_limits<double>::quiet_NaN();
     case Value::Type::Map:
     case Value::Type::Reference:
         return std::numeric_limits<double>::quiet_NaN();

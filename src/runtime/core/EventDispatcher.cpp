@@ -20,17 +20,16 @@ const EventDispatcher::Entries* EventDispatcher::entries(std::string_view type) 
     return it == listeners_.end() ? nullptr : &it->second;
 }
 
-void EventDispatcher::addEventListener(std::string_view type, const Listener& listener, bool useCapture, int priority,
-                                       bool useWeakReference)
+void EventDispatcher::addEventListener(
+    std::string_view type, const Listener& listener, bool useCapture, int priority, bool useWeakReference)
 {
     if (listener.empty()) {
         return;
     }
     Entries& list = listeners_[std::string(type)];
     bool hadAny = std::any_of(list.begin(), list.end(), liveEntry<Entry>);
-    auto same = std::find_if(list.begin(), list.end(), [&](const Entry& entry) {
-        return entry.capture == useCapture && entry.listener == listener;
-    });
+    auto same = std::find_if(list.begin(), list.end(),
+        [&](const Entry& entry) { return entry.capture == useCapture && entry.listener == listener; });
     if (same != list.end()) {
         if (same->listener.alive()) {
             return;
@@ -38,7 +37,7 @@ void EventDispatcher::addEventListener(std::string_view type, const Listener& li
         list.erase(same); // a lapsed twin: the new one takes its place
     }
     Entry entry{useWeakReference && !ownsListeners_ ? listener.weak() : listener.owning(), useCapture, priority,
-                useWeakReference};
+        useWeakReference};
     auto position = std::find_if(list.begin(), list.end(), [&](const Entry& e) { return e.priority < priority; });
     list.insert(position, std::move(entry));
     if (!hadAny) {
@@ -52,9 +51,8 @@ void EventDispatcher::removeEventListener(std::string_view type, const Listener&
     if (list == nullptr) {
         return;
     }
-    auto it = std::find_if(list->begin(), list->end(), [&](const Entry& entry) {
-        return entry.capture == useCapture && entry.listener == listener;
-    });
+    auto it = std::find_if(list->begin(), list->end(),
+        [&](const Entry& entry) { return entry.capture == useCapture && entry.listener == listener; });
     if (it == list->end()) {
         return;
     }

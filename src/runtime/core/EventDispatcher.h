@@ -23,7 +23,7 @@ public:
     // Adding a listener that is already there (same function, same phase) changes nothing.
     // With useWeakReference false the dispatcher keeps the listener's object alive.
     void addEventListener(std::string_view type, const Listener& listener, bool useCapture = false, int priority = 0,
-                          bool useWeakReference = true);
+        bool useWeakReference = true);
     void removeEventListener(std::string_view type, const Listener& listener, bool useCapture = false);
     // True when this object has a live listener of the type, in either phase.
     bool hasEventListener(std::string_view type) const;

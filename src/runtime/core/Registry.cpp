@@ -41,10 +41,7 @@ Ref<Object> Registry::create(std::string_view qualifiedName)
     return it == factories.end() ? nullptr : it->second();
 }
 
-bool Registry::has(std::string_view qualifiedName)
-{
-    return tables().factories.count(normalize(qualifiedName)) != 0;
-}
+bool Registry::has(std::string_view qualifiedName) { return tables().factories.count(normalize(qualifiedName)) != 0; }
 
 bool Registry::isRegistered(const std::type_info& type) { return tables().names.count(std::type_index(type)) != 0; }
 
@@ -56,8 +53,8 @@ std::string Registry::nameOf(const std::type_info& type)
         return it->second;
     }
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     return normalize(status == 0 && demangled ? demangled.get() : type.name());
 }
 

@@ -83,10 +83,7 @@ std::int32_t Value::toInt() const { return convert::toInt32(toNumber()); }
 std::uint32_t Value::toUint() const { return convert::toUint32(toNumber()); }
 std::string Value::toString() const { return convert::toString(*this); }
 
-const Value& Value::operator[](std::string_view key) const
-{
-    return isObject() ? asObject().get(key) : kUndefined;
-}
+const Value& Value::operator[](std::string_view key) const { return isObject() ? asObject().get(key) : kUndefined; }
 
 Value& Value::operator[](std::string_view key)
 {

@@ -62,27 +62,77 @@ public:
     enum class Type { Undefined, Null, Boolean, Number, String, List, Map, Reference };
 
     Value() = default;
-    Value(Undefined) {}                                       // NOLINT(google-explicit-constructor)
-    Value(Null) : data_(Null{}) {}                            // NOLINT(google-explicit-constructor)
-    Value(std::nullptr_t) : data_(Null{}) {}                  // NOLINT(google-explicit-constructor)
-    Value(bool b) : data_(b) {}                               // NOLINT(google-explicit-constructor)
-    Value(double n) : data_(n) {}                             // NOLINT(google-explicit-constructor)
-    Value(int n) : data_(static_cast<double>(n)) {}           // NOLINT(google-explicit-constructor)
-    Value(unsigned n) : data_(static_cast<double>(n)) {}      // NOLINT(google-explicit-constructor)
-    Value(std::int64_t n) : data_(static_cast<double>(n)) {}  // NOLINT(google-explicit-constructor)
-    Value(std::uint64_t n) : data_(static_cast<double>(n)) {} // NOLINT(google-explicit-constructor)
-    Value(std::string s) : data_(std::move(s)) {}             // NOLINT(google-explicit-constructor)
-    Value(std::string_view s) : data_(std::string(s)) {}      // NOLINT(google-explicit-constructor)
-    Value(const char* s) : data_(std::string(s)) {}           // NOLINT(google-explicit-constructor)
-    Value(Array a) : data_(std::make_shared<Array>(std::move(a))) {}           // NOLINT(google-explicit-constructor)
-    Value(Dictionary d) : data_(std::make_shared<Dictionary>(std::move(d))) {} // NOLINT(google-explicit-constructor)
-    Value(Ref<Array> a) : data_(std::move(a)) {}              // NOLINT(google-explicit-constructor)
-    Value(Ref<Dictionary> d) : data_(std::move(d)) {}         // NOLINT(google-explicit-constructor)
+    Value(Undefined) {} // NOLINT(google-explicit-constructor)
+    Value(Null)
+        : data_(Null{})
+    {
+    } // NOLINT(google-explicit-constructor)
+    Value(std::nullptr_t)
+        : data_(Null{})
+    {
+    } // NOLINT(google-explicit-constructor)
+    Value(bool b)
+        : data_(b)
+    {
+    } // NOLINT(google-explicit-constructor)
+    Value(double n)
+        : data_(n)
+    {
+    } // NOLINT(google-explicit-constructor)
+    Value(int n)
+        : data_(static_cast<double>(n))
+    {
+    } // NOLINT(google-explicit-constructor)
+    Value(unsigned n)
+        : data_(static_cast<double>(n))
+    {
+    } // NOLINT(google-explicit-constructor)
+    Value(std::int64_t n)
+        : data_(static_cast<double>(n))
+    {
+    } // NOLINT(google-explicit-constructor)
+    Value(std::uint64_t n)
+        : data_(static_cast<double>(n))
+    {
+    } // NOLINT(google-explicit-constructor)
+    Value(std::string s)
+        : data_(std::move(s))
+    {
+    } // NOLINT(google-explicit-constructor)
+    Value(std::string_view s)
+        : data_(std::string(s))
+    {
+    } // NOLINT(google-explicit-constructor)
+    Value(const char* s)
+        : data_(std::string(s))
+    {
+    } // NOLINT(google-explicit-constructor)
+    Value(Array a)
+        : data_(std::make_shared<Array>(std::move(a)))
+    {
+    } // NOLINT(google-explicit-constructor)
+    Value(Dictionary d)
+        : data_(std::make_shared<Dictionary>(std::move(d)))
+    {
+    } // NOLINT(google-explicit-constructor)
+    Value(Ref<Array> a)
+        : data_(std::move(a))
+    {
+    } // NOLINT(google-explicit-constructor)
+    Value(Ref<Dictionary> d)
+        : data_(std::move(d))
+    {
+    } // NOLINT(google-explicit-constructor)
     // An object of the program itself (a record in a list's data, a display object).
-    Value(Ref<Object> o) : data_(std::move(o)) {}             // NOLINT(google-explicit-constructor)
-    template <class T>
-        requires(std::is_base_of_v<Object, T> && !std::is_same_v<T, Object>)
-    Value(Ref<T> o) : data_(Ref<Object>(std::move(o))) {}     // NOLINT(google-explicit-constructor)
+    Value(Ref<Object> o)
+        : data_(std::move(o))
+    {
+    } // NOLINT(google-explicit-constructor)
+    template <std::derived_from<Object> T>
+    Value(Ref<T> o)
+        : data_(Ref<Object>(std::move(o)))
+    {
+    } // NOLINT(google-explicit-constructor)
 
     static Value array() { return Value(Array{}); }
     static Value object() { return Value(Dictionary{}); }

@@ -25,13 +25,13 @@ struct ColorTransform {
     bool isIdentity() const
     {
         return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && alphaMultiplier == 1 &&
-               redOffset == 0 && greenOffset == 0 && blueOffset == 0 && alphaOffset == 0;
+            redOffset == 0 && greenOffset == 0 && blueOffset == 0 && alphaOffset == 0;
     }
     // True when only alpha is scaled: the cheap case, drawn as plain opacity.
     bool isAlphaOnly() const
     {
         return redMultiplier == 1 && greenMultiplier == 1 && blueMultiplier == 1 && redOffset == 0 &&
-               greenOffset == 0 && blueOffset == 0 && alphaOffset == 0;
+            greenOffset == 0 && blueOffset == 0 && alphaOffset == 0;
     }
     bool operator==(const ColorTransform&) const = default;
 };

@@ -24,8 +24,8 @@ Matrix Matrix::compose(double scaleX, double scaleY, double radians, double x, d
 
 Matrix Matrix::concat(const Matrix& m) const
 {
-    return {a * m.a + b * m.c,       a * m.b + b * m.d,       c * m.a + d * m.c,
-            c * m.b + d * m.d,       tx * m.a + ty * m.c + m.tx, tx * m.b + ty * m.d + m.ty};
+    return {a * m.a + b * m.c, a * m.b + b * m.d, c * m.a + d * m.c, c * m.b + d * m.d, tx * m.a + ty * m.c + m.tx,
+        tx * m.b + ty * m.d + m.ty};
 }
 
 Matrix Matrix::inverted() const
@@ -48,7 +48,7 @@ Rectangle Matrix::apply(const Rectangle& r) const
         return {p.x, p.y, 0, 0};
     }
     Point corners[] = {apply(Point{r.x, r.y}), apply(Point{r.right(), r.y}), apply(Point{r.x, r.bottom()}),
-                       apply(Point{r.right(), r.bottom()})};
+        apply(Point{r.right(), r.bottom()})};
     double l = corners[0].x;
     double t = corners[0].y;
     double rr = l;

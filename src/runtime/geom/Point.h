@@ -16,7 +16,10 @@ struct Point {
     bool operator==(const Point&) const = default;
 
     static double distance(const Point& a, const Point& b) { return (a - b).length(); }
-    static Point interpolate(const Point& a, const Point& b, double f) { return {b.x + (a.x - b.x) * f, b.y + (a.y - b.y) * f}; }
+    static Point interpolate(const Point& a, const Point& b, double f)
+    {
+        return {b.x + (a.x - b.x) * f, b.y + (a.y - b.y) * f};
+    }
     static Point polar(double length, double angle) { return {length * std::cos(angle), length * std::sin(angle)}; }
 };
 

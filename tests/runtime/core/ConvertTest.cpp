@@ -17,9 +17,9 @@ TEST(Convert, NumberToShortestText)
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    for (const Case& c : {Case{1, "1"}, Case{0.1, "0.1"}, Case{-0.0, "0"}, Case{1e21, "1e+21"}, Case{123456789012, "123456789012"},
-                          Case{1.5e-7, "1.5e-7"}, Case{0.000001, "0.000001"}, Case{nan, "NaN"}, Case{-inf, "-Infinity"},
-                          Case{0.1 + 0.2, "0.30000000000000004"}}) {
+    for (const Case& c : {Case{1, "1"}, Case{0.1, "0.1"}, Case{-0.0, "0"}, Case{1e21, "1e+21"},
+             Case{123456789012, "123456789012"}, Case{1.5e-7, "1.5e-7"}, Case{0.000001, "0.000001"}, Case{nan, "NaN"},
+             Case{-inf, "-Infinity"}, Case{0.1 + 0.2, "0.30000000000000004"}}) {
         EXPECT_EQ(numberToString(c.value), c.text) << c.text;
     }
     EXPECT_EQ(toFixed(2.345, 2), "2.35");

@@ -30,10 +30,7 @@ class Recorder : public Object {
 public:
     std::vector<std::string>* log = nullptr;
     std::string name;
-    void onEvent(Event& event)
-    {
-        log->push_back(name + ":" + std::to_string(static_cast<int>(event.eventPhase())));
-    }
+    void onEvent(Event& event) { log->push_back(name + ":" + std::to_string(static_cast<int>(event.eventPhase()))); }
 };
 
 Ref<Recorder> recorder(std::vector<std::string>& log, std::string name)
@@ -69,8 +66,8 @@ TEST(EventDispatcher, CaptureTargetBubbleInOrder)
 
     Event bubbling{"x", true};
     leaf->dispatchEvent(bubbling);
-    EXPECT_EQ(log, (std::vector<std::string>{"rootCapture:1", "middleCapture:1", "leaf:2", "middleBubble:3",
-                                             "rootBubble:3"}));
+    EXPECT_EQ(log,
+        (std::vector<std::string>{"rootCapture:1", "middleCapture:1", "leaf:2", "middleBubble:3", "rootBubble:3"}));
 
     log.clear();
     leaf->dispatchEvent(Event{"x", false});
@@ -177,7 +174,10 @@ TEST(EventDispatcher, HandlerMayTakeItsOwnEventClass)
 {
     struct Special : Event {
         int payload = 0;
-        Special() : Event("special") {}
+        Special()
+            : Event("special")
+        {
+        }
     };
     struct Handler : Object {
         int seen = 0;
