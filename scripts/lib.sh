@@ -4,6 +4,10 @@ set -euo pipefail
 
 MQ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# Let clones in other folders share the compiler cache, precompiled headers included.
+export CCACHE_BASEDIR="$MQ_ROOT" CCACHE_NOHASHDIR=true
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
+
 mq_missing_packages() {
     local wanted
     wanted=$(grep -v '^\s*#' "$MQ_ROOT/scripts/packages.txt" | grep -v '^\s*$')
