@@ -27,11 +27,19 @@ std::string Registry::normalize(std::string_view qualifiedName)
     return result;
 }
 
-void Registry::add(std::string_view qualifiedName, const std::type_info& type, Factory factory)
+void Registry::add(std::string_view qualifiedName, const std::type_info& type, Factory factory, FieldList fields)
 {
     std::string name = normalize(qualifiedName);
     tables().factories[name] = std::move(factory);
     tables().names[std::type_index(type)] = std::move(name);
+    tables().fields[std::type_index(type)] = std::move(fields);
+}
+
+const FieldList* Registry::fields(const std::type_info& type)
+{
+    auto& all = tables().fields;
+    auto it = all.find(std::type_index(type));
+    return it == all.end() ? nullptr : &it->second;
 }
 
 Ref<Object> Registry::create(std::string_view qualifiedName)

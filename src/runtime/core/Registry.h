@@ -3,6 +3,7 @@
 // library fills it from one explicit registration function; nothing registers itself statically.
 // A qualified name is the package path and the class name joined by dots; "::" is accepted too.
 
+#include "runtime/core/Fields.h"
 #include "runtime/core/Object.h"
 
 #include <functional>
@@ -22,9 +23,14 @@ public:
     template <class T>
     static void add(std::string_view qualifiedName)
     {
-        add(qualifiedName, typeid(T), [] { return Ref<Object>(make<T>()); });
+        add(
+            qualifiedName, typeid(T), [] { return Ref<Object>(make<T>()); }, fieldsOf<T>());
     }
-    static void add(std::string_view qualifiedName, const std::type_info& type, Factory factory);
+    static void add(std::string_view qualifiedName, const std::type_info& type, Factory factory, FieldList fields = {});
+
+    // The public fields a registered class listed, or null for a class never registered.
+    static const FieldList* fields(const std::type_info& type);
+    static const FieldList* fields(const Object& object) { return fields(typeid(object)); }
 
     // A new object of the named class, or null when no class has that name.
     static Ref<Object> create(std::string_view qualifiedName);
@@ -43,6 +49,7 @@ private:
     struct Tables {
         std::unordered_map<std::string, Factory> factories;
         std::unordered_map<std::type_index, std::string> names;
+        std::unordered_map<std::type_index, FieldList> fields;
     };
     static Tables& tables();
 };
