@@ -37,8 +37,8 @@ public:
     bool end_object() override { return close(); }
     bool start_array(std::size_t /*elements*/) override { return open(Value::array()); }
     bool end_array() override { return close(); }
-    bool parse_error(std::size_t position, const std::string& /*lastToken*/,
-                     const nlohmann::detail::exception& error) override
+    bool parse_error(
+        std::size_t position, const std::string& /*lastToken*/, const nlohmann::detail::exception& error) override
     {
         // The reader counts the byte it stopped at from 1; its message opens with its own error code.
         std::string_view message = error.what();
@@ -100,7 +100,7 @@ std::size_t sequenceLength(std::string_view text, std::size_t i, std::size_t& br
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80; // no overlong forms
+        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
         high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
@@ -136,13 +136,27 @@ void writeString(std::string& out, std::string_view text)
         auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x80) {
             switch (byte) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (byte < 0x20) {
                     out += "\\u00";
@@ -180,18 +194,28 @@ public:
     void write(const Value& value)
     {
         switch (value.type()) {
-        case Value::Type::Boolean: out += value.asBoolean() ? "true" : "false"; break;
+        case Value::Type::Boolean:
+            out += value.asBoolean() ? "true" : "false";
+            break;
         case Value::Type::Number: {
             double number = value.asNumber();
             out += std::isfinite(number) ? convert::numberToString(number) : "null";
             break;
         }
-        case Value::Type::String: writeString(out, value.asString()); break;
-        case Value::Type::List: writeArray(value); break;
-        case Value::Type::Map: writeObject(value); break;
+        case Value::Type::String:
+            writeString(out, value.asString());
+            break;
+        case Value::Type::List:
+            writeArray(value);
+            break;
+        case Value::Type::Map:
+            writeObject(value);
+            break;
         case Value::Type::Undefined:
         case Value::Type::Null:
-        case Value::Type::Reference: out += "null"; break;
+        case Value::Type::Reference:
+            out += "null";
+            break;
         }
     }
 

@@ -34,8 +34,16 @@ TEST(Json, BadTextThrowsWithThePosition)
     };
     // The position is the byte at which reading stopped.
     const Case cases[] = {
-        {"", 0},        {"{\"a\":1", 6}, {"[1,]", 3},         {"tru", 3},  {"[1] 2", 4},
-        {"{'a':1}", 1}, {"\"\xFF\"", 1}, {"\"a\nb\"", 2},      {"01", 1},   {"\"\\ud800\"", 7},
+        {"", 0},
+        {"{\"a\":1", 6},
+        {"[1,]", 3},
+        {"tru", 3},
+        {"[1] 2", 4},
+        {"{'a':1}", 1},
+        {"\"\xFF\"", 1},
+        {"\"a\nb\"", 2},
+        {"01", 1},
+        {"\"\\ud800\"", 7},
     };
     for (const Case& c : cases) {
         try {
@@ -53,14 +61,14 @@ TEST(Json, WritesByScriptRules)
     struct Thing : Object {};
     Value value = Value::object();
     value["n"] = Value::array();
-    value["n"].asArray() = {1.0, 0.1, -0.0, 1e21, 1.5e-7, std::nan(""), std::numeric_limits<double>::infinity(),
-                            Value(), Value(nullptr)};
+    value["n"].asArray() = {
+        1.0, 0.1, -0.0, 1e21, 1.5e-7, std::nan(""), std::numeric_limits<double>::infinity(), Value(), Value(nullptr)};
     value["skipped"] = Value();
     value["ref"] = make<Thing>();
     value["b"] = true;
     value["empty"] = Value::object();
-    EXPECT_EQ(json::stringify(value),
-              R"({"n":[1,0.1,0,1e+21,1.5e-7,null,null,null,null],"ref":null,"b":true,"empty":{}})");
+    EXPECT_EQ(
+        json::stringify(value), R"({"n":[1,0.1,0,1e+21,1.5e-7,null,null,null,null],"ref":null,"b":true,"empty":{}})");
     EXPECT_EQ(json::stringify(Value()), "null");
 }
 
@@ -82,10 +90,12 @@ TEST(Json, EscapesTextsAndReplacesBrokenUtf8)
         {"q\"b\\s/", R"("q\"b\\s/")"},
         {"\b\f\n\r\t\x01\x1F\x7F", "\"\\b\\f\\n\\r\\t\\u0001\\u001f\x7F\""},
         {"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80", "\"\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\""},
-        {"a\xFF" "b", "\"a" + fffd + "b\""},
-        {"\xC0\x80", "\"" + fffd + fffd + "\""},     // overlong
-        {"\xED\xA0\x80", "\"" + fffd + fffd + fffd + "\""}, // a surrogate
-        {"\xE4\xB8", "\"" + fffd + "\""},             // cut short: one replacement
+        {"a\xFF"
+         "b",
+            "\"a" + fffd + "b\""},
+        {"\xC0\x80", "\"" + fffd + fffd + "\""},                       // overlong
+        {"\xED\xA0\x80", "\"" + fffd + fffd + fffd + "\""},            // a surrogate
+        {"\xE4\xB8", "\"" + fffd + "\""},                              // cut short: one replacement
         {"\xF4\x90\x80\x80", "\"" + fffd + fffd + fffd + fffd + "\""}, // above U+10FFFF
         {std::string("nul\0in", 6), R"("nul\u0000in")"},
     };
