@@ -1,0 +1,49 @@
+# The content build: text sources under content/<game>/ become the files a game loads, beside its
+# executable in bin/content/<game>/. Incremental and parallel like any other build step:
+#   *.abc (score)        -> *.mp3   abc2midi, fluidsynth, lame
+#   *.sfx (effect recipe) -> *.mp3  sox, lame
+#   *.png.svg            -> *.png   rsvg-convert
+#   anything else         copied as it is
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(ABC2MIDI abc2midi REQUIRED)
+find_program(FLUIDSYNTH fluidsynth REQUIRED)
+find_program(LAME lame REQUIRED)
+find_program(SOX sox REQUIRED)
+
+set(MQ_CONTENT_OUTPUT ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/content)
+
+function(mq_content game)
+  set(source_root ${PROJECT_SOURCE_DIR}/content/${game})
+  set(output_root ${MQ_CONTENT_OUTPUT}/${game})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${source_root} ${source_root}/*)
+  set(outputs)
+  foreach(relative IN LISTS sources)
+    set(source ${source_root}/${relative})
+    get_filename_component(folder ${relative} DIRECTORY)
+    file(MAKE_DIRECTORY ${output_root}/${folder})
+    if(relative MATCHES "\\.(abc|sfx)$")
+      set(kind ${CMAKE_MATCH_1})
+      string(REGEX REPLACE "\\.(abc|sfx)$" ".mp3" target ${relative})
+      add_custom_command(OUTPUT ${output_root}/${target}
+        COMMAND ${PROJECT_SOURCE_DIR}/tools/content/make-sound.sh ${kind} ${source} ${output_root}/${target}
+        DEPENDS ${source} ${PROJECT_SOURCE_DIR}/tools/content/make-sound.sh
+        COMMENT "Sound ${game}/${target}" VERBATIM)
+    elseif(relative MATCHES "\\.png\\.svg$")
+      string(REGEX REPLACE "\\.svg$" "" target ${relative})
+      add_custom_command(OUTPUT ${output_root}/${target}
+        COMMAND ${RSVG_CONVERT} -o ${output_root}/${target} ${source}
+        DEPENDS ${source}
+        COMMENT "Picture ${game}/${target}" VERBATIM)
+    elseif(relative MATCHES "(^|/)(STORY|README)\\.md$")
+      continue()
+    else()
+      set(target ${relative})
+      add_custom_command(OUTPUT ${output_root}/${target}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${output_root}/${target}
+        DEPENDS ${source} VERBATIM)
+    endif()
+    list(APPEND outputs ${output_root}/${target})
+  endforeach()
+  add_custom_target(content_${game} ALL DEPENDS ${outputs})
+  install(DIRECTORY ${output_root} DESTINATION ${CMAKE_INSTALL_BINDIR}/content OPTIONAL)
+endfunction()
