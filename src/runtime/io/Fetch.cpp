@@ -31,6 +31,9 @@ std::shared_ptr<FetchJob> fetch(const URLRequest& request, FetchCallbacks callba
         deliver(std::move(refused));
         return job;
     }
+    if (where.kind == Paths::Location::Kind::Http) {
+        HttpTransfer::prepare();
+    }
     Workers::run([job, request, where, deliver] {
         FetchResult result;
         try {

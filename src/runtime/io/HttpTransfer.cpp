@@ -57,12 +57,6 @@ int onTick(void* user, curl_off_t /*downTotal*/, curl_off_t /*downNow*/, curl_of
     return stop(*static_cast<Exchange*>(user)) ? 1 : 0;
 }
 
-void startCurl()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct HandleCloser {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
@@ -72,9 +66,15 @@ struct ListCloser {
 
 } // namespace
 
+void HttpTransfer::prepare()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
 void HttpTransfer::run(const URLRequest& request, FetchJob& job, FetchResult& result)
 {
-    startCurl();
+    prepare();
     std::unique_ptr<CURL, HandleCloser> handle(curl_easy_init());
     if (!handle) {
         result.fail(FetchResult::Outcome::IOError, "cannot start an HTTP exchange");

@@ -10,6 +10,9 @@ namespace runtime::io {
 
 class HttpTransfer {
 public:
+    // Sets the HTTP library up once; called on the game thread before the first exchange, as the set-up
+    // may not run beside other threads.
+    static void prepare();
     static void run(const URLRequest& request, FetchJob& job, FetchResult& result);
 };
 

@@ -120,6 +120,14 @@ void startImage()
 {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+    // The library keeps its error text per thread and frees it only when told; workers are not its threads.
+    struct ThreadCleanup {
+        ThreadCleanup() = default;
+        ThreadCleanup(const ThreadCleanup&) = delete;
+        ThreadCleanup& operator=(const ThreadCleanup&) = delete;
+        ~ThreadCleanup() { SDL_TLSCleanup(); }
+    };
+    static thread_local ThreadCleanup cleanup;
 }
 
 struct SurfaceCloser {
