@@ -14,7 +14,8 @@ void FetchJob::opened()
 {
     core::MainQueue::instance().post([job = shared_from_this()] {
         if (job->live() && job->callbacks_.onOpen) {
-            job->callbacks_.onOpen();
+            auto onOpen = job->callbacks_.onOpen; // a listener may cancel, which drops the callbacks
+            onOpen();
         }
     });
 }
@@ -23,7 +24,8 @@ void FetchJob::status(int code)
 {
     core::MainQueue::instance().post([job = shared_from_this(), code] {
         if (job->live() && job->callbacks_.onStatus) {
-            job->callbacks_.onStatus(code);
+            auto onStatus = job->callbacks_.onStatus;
+            onStatus(code);
         }
     });
 }
@@ -58,7 +60,8 @@ void FetchJob::deliverProgress()
     seenLoaded_ = loaded;
     seenTotal_ = total;
     if (callbacks_.onProgress) {
-        callbacks_.onProgress(loaded, total);
+        auto onProgress = callbacks_.onProgress;
+        onProgress(loaded, total);
     }
 }
 

@@ -196,6 +196,17 @@ TEST_F(URLLoaderTest, CloseStopsEveryFurtherEvent)
     settle();
     EXPECT_EQ(log->endings(), std::vector<std::string>{"complete"});
     EXPECT_EQ(loader->text(), "a");
+
+    // Closed by its own listeners, on open and on the first progress.
+    for (std::string_view type : {core::Event::OPEN, io::ProgressEvent::PROGRESS}) {
+        auto closing = core::make<io::URLLoader>();
+        io::URLLoader* raw = closing.get();
+        closing->addEventListener(type, [raw](core::Event&) { raw->close(); });
+        auto heard = start(closing, "a.txt");
+        settle();
+        ASSERT_EQ(heard->lines.size(), type == core::Event::OPEN ? 1U : 2U) << type;
+        EXPECT_TRUE(heard->lines.back().starts_with(type)) << "nothing after the closing event";
+    }
 }
 
 TEST_F(URLLoaderTest, ARunningLoadOwnsItsListenersUntilItEnds)
