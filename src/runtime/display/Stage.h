@@ -126,8 +126,13 @@ protected:
 
 private:
     friend class DisplayObject;
+    friend class DisplayObjectContainer;
     friend class Sprite;
+    friend class StageInput;
 
+    // Objects with listeners of the frame-cycle types hear them on or off the stage.
+    static void listenBroadcast(std::string_view type, DisplayObject& object);
+    void broadcast(std::string_view type);
     void sendRenderIfInvalidated();
     void layoutChanged();
     // Called by display objects: damage in device pixels to redraw at the next render.
