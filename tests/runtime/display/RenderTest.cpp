@@ -1,0 +1,283 @@
+#include "runtime/core/Random.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/BlurFilter.h"
+#include "runtime/display/ColorMatrixFilter.h"
+#include "runtime/display/GlowFilter.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/display/Stage.h"
+#include "runtime/display/SvgArt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+using namespace runtime;
+using namespace runtime::display;
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+
+// A stage of 100 by 100 on a window buffer of its own.
+struct Screen {
+    Ref<Stage> stage;
+    int width;
+    int height;
+    std::vector<std::uint32_t> pixels;
+
+    explicit Screen(int w = 100, int h = 100, double ratio = 1)
+        : stage(make<Stage>(static_cast<int>(w / ratio), static_cast<int>(h / ratio)))
+        , width(w)
+        , height(h)
+        , pixels(static_cast<std::size_t>(w) * h, 0)
+    {
+        stage->hostResize(w, h, ratio);
+    }
+    std::vector<geom::Rectangle> render() { return stage->hostRender(pixels.data(), width, height, width * 4); }
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    std::vector<std::uint32_t> everything() const
+    {
+        std::vector<std::uint32_t> all(pixels.size(), 0);
+        stage->renderAll(all.data(), width, height, width * 4);
+        return all;
+    }
+};
+
+Ref<Shape> rect(std::uint32_t rgb, double x, double y, double w, double h, double alpha = 1)
+{
+    auto shape = make<Shape>();
+    shape->graphics().beginFill(rgb, alpha);
+    shape->graphics().drawRect(x, y, w, h);
+    return shape;
+}
+
+int channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); }
+
+void expectPixel(std::uint32_t actual, std::uint32_t expected, int tolerance = 2)
+{
+    for (int shift : {24, 16, 8, 0}) {
+        EXPECT_NEAR(channel(actual, shift), channel(expected, shift), tolerance)
+            << std::hex << "actual " << actual << " expected " << expected;
+    }
+}
+
+} // namespace
+
+TEST(Render, ColoursAlphaAndColourTransforms)
+{
+    Screen screen;
+    screen.stage->addChild(rect(0xFF0000, 0, 0, 50, 50));
+    auto half = screen.stage->addChild(rect(0x0000FF, 50, 0, 50, 50));
+    half->setAlpha(0.5);
+    auto tinted = screen.stage->addChild(rect(0x808080, 0, 50, 50, 50));
+    geom::ColorTransform toGreen;
+    toGreen.setColor(0x00FF00);
+    tinted->setColorTransform(toGreen);
+    screen.render();
+    expectPixel(screen.at(10, 10), 0xFFFF0000);
+    expectPixel(screen.at(75, 10), 0xFF7F7FFF); // blue at half over the white stage
+    expectPixel(screen.at(10, 75), 0xFF00FF00);
+    expectPixel(screen.at(75, 75), kWhite);
+}
+
+TEST(Render, ShowAllScalesToTheDeviceAndTheBackgroundFillsTheRest)
+{
+    Screen screen(200, 100, 1); // a 200 by 100 window
+    screen.stage = make<Stage>(100, 100);
+    screen.stage->setColor(0x000000);
+    screen.stage->hostResize(200, 100, 1);
+    screen.stage->addChild(rect(0xFF0000, 0, 0, 100, 100));
+    screen.render();
+    expectPixel(screen.at(10, 50), 0xFF000000); // the bar left of the centred stage
+    expectPixel(screen.at(100, 50), 0xFFFF0000);
+}
+
+TEST(Render, LayerFadesAsOnePictureWherePerChildAlphaShowsTheOverlap)
+{
+    Screen screen;
+    auto group = screen.stage->addChild(make<Sprite>());
+    group->addChild(rect(0x000000, 0, 0, 60, 60));
+    group->addChild(rect(0x000000, 40, 40, 60, 60));
+    group->setAlpha(0.5);
+    screen.render();
+    int single = channel(screen.at(20, 20), 16);
+    int overlap = channel(screen.at(50, 50), 16);
+    EXPECT_NEAR(single, 128, 2);
+    EXPECT_NEAR(overlap, 64, 2);
+    group->setBlendMode(BlendMode::Layer);
+    screen.render();
+    EXPECT_NEAR(channel(screen.at(50, 50), 16), 128, 2);
+    EXPECT_NEAR(channel(screen.at(20, 20), 16), 128, 2);
+}
+
+TEST(Render, MasksCutAndAreNotDrawn)
+{
+    Screen screen;
+    auto content = screen.stage->addChild(rect(0xFF0000, 0, 0, 100, 100));
+    auto mask = screen.stage->addChild(rect(0x0000FF, 0, 0, 50, 100));
+    content->setMask(mask);
+    screen.render();
+    expectPixel(screen.at(25, 50), 0xFFFF0000);
+    expectPixel(screen.at(75, 50), kWhite);
+    mask->setX(50); // moving the mask redraws what it reveals
+    screen.render();
+    expectPixel(screen.at(25, 50), kWhite);
+    expectPixel(screen.at(75, 50), 0xFFFF0000);
+}
+
+TEST(Render, GlowReachesBeyondTheShapeAndWidensTheDamage)
+{
+    Screen screen;
+    screen.stage->setColor(0x000000);
+    auto shape = screen.stage->addChild(rect(0xFFFFFF, 40, 40, 20, 20));
+    screen.render();
+    expectPixel(screen.at(36, 50), 0xFF000000);
+    shape->setFilters({make<GlowFilter>(0xFF0000, 1, 12, 12, 4, 2)});
+    auto damage = screen.render();
+    EXPECT_GT(channel(screen.at(36, 50), 16), 100); // red glow left of the shape
+    EXPECT_LT(channel(screen.at(36, 50), 8), 10);
+    expectPixel(screen.at(50, 50), kWhite);
+    ASSERT_EQ(damage.size(), 1U);
+    EXPECT_LE(damage[0].x, 40 - 12);
+}
+
+TEST(Render, ColourMatrixGreysAndBlurSpreads)
+{
+    Screen screen;
+    auto red = screen.stage->addChild(rect(0xFF0000, 0, 0, 50, 50));
+    ColorMatrixFilter::Matrix grey = {0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0,
+                                      0.3086, 0.6094, 0.082, 0, 0, 0,      0,      0,     1, 0};
+    red->setFilters({make<ColorMatrixFilter>(grey)});
+    auto blurred = screen.stage->addChild(rect(0x000000, 60, 60, 20, 20));
+    blurred->setFilters({make<BlurFilter>(10, 10, 2)});
+    screen.render();
+    expectPixel(screen.at(25, 25), 0xFF4F4F4F);
+    int inside = channel(screen.at(70, 70), 16);
+    int edge = channel(screen.at(60, 70), 16);
+    int outside = channel(screen.at(56, 70), 16);
+    EXPECT_LT(inside, edge);
+    EXPECT_LT(edge, outside);
+    EXPECT_LT(outside, 255);
+}
+
+TEST(Render, BitmapsVectorArtAndScrollRects)
+{
+    Screen screen(200, 200, 2); // a stage of 100 by 100 at two device pixels per unit
+    auto data = make<BitmapData>(10, 10, false, 0xFF00FF00);
+    auto bitmap = screen.stage->addChild(make<Bitmap>(data));
+    bitmap->setPosition(5, 5);
+    auto art = SvgArt::parse(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
+        <circle cx="10" cy="10" r="10" fill="#0000ff"/></svg>)");
+    auto shape = screen.stage->addChild(make<Shape>());
+    shape->graphics().drawSvg(art);
+    shape->setPosition(50, 50);
+    auto window = screen.stage->addChild(make<Sprite>());
+    window->addChild(rect(0xFF0000, 0, 0, 40, 40));
+    window->setPosition(50, 0);
+    window->setScrollRect(geom::Rectangle{30, 30, 20, 20}); // shows 10 by 10 of red at its top-left
+    screen.render();
+    expectPixel(screen.at(12, 12), 0xFF00FF00);
+    expectPixel(screen.at(31, 31), kWhite);
+    expectPixel(screen.at(120, 120), 0xFF0000FF);
+    expectPixel(screen.at(101, 1), 0xFFFF0000);
+    expectPixel(screen.at(125, 30), kWhite);
+    EXPECT_EQ(art->width(), 20);
+}
+
+TEST(Render, AStillFrameDrawsNoPixel)
+{
+    Screen screen;
+    screen.stage->addChild(rect(0xFF0000, 10, 10, 30, 30));
+    auto turning = screen.stage->addChild(rect(0x00FF00, -10, -10, 20, 20));
+    turning->setPosition(70, 70);
+    turning->setRotation(30);
+    EXPECT_FALSE(screen.render().empty());
+    screen.stage->hostEnterFrame();
+    std::fill(screen.pixels.begin(), screen.pixels.end(), 0x12345678U);
+    EXPECT_TRUE(screen.render().empty());
+    EXPECT_TRUE(std::all_of(screen.pixels.begin(), screen.pixels.end(), [](std::uint32_t p) { return p == 0x12345678U; }));
+    turning->setRotation(30); // the same value changes nothing
+    EXPECT_TRUE(screen.render().empty());
+}
+
+TEST(Render, AMovedObjectDamagesItsOldAndNewPlaceOnly)
+{
+    Screen screen;
+    auto box = screen.stage->addChild(rect(0xFF0000, 0, 0, 10, 10));
+    screen.stage->addChild(rect(0x0000FF, 80, 80, 10, 10));
+    screen.render();
+    box->setX(30);
+    auto damage = screen.render();
+    geom::Rectangle all;
+    for (const auto& r : damage) {
+        all = all.unite(r);
+    }
+    EXPECT_LE(all.right(), 42);
+    EXPECT_LE(all.bottom(), 12);
+    expectPixel(screen.at(5, 5), kWhite);
+    expectPixel(screen.at(35, 5), 0xFFFF0000);
+}
+
+// Random changes, each frame drawn only where it changed, must give the pixels of drawing everything.
+TEST(Render, DrawingOnlyWhatChangedEqualsDrawingEverything)
+{
+    Screen screen(120, 90, 1.5);
+    std::mt19937 random(20261229);
+    auto between = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    auto data = make<BitmapData>(12, 8, true, 0x80FF8800);
+    std::vector<Ref<DisplayObject>> objects;
+    std::vector<Ref<Sprite>> groups{screen.stage->addChild(make<Sprite>()), screen.stage->addChild(make<Sprite>())};
+    groups[1]->setFilters({make<GlowFilter>(0x00FFFF, 1, 6, 6, 2, 1)});
+    for (int i = 0; i < 24; ++i) {
+        Ref<DisplayObject> object;
+        if (i % 3 == 0) {
+            object = make<Bitmap>(data);
+        } else {
+            auto shape = make<Shape>();
+            shape->graphics().beginFill(static_cast<std::uint32_t>(random()) & 0xFFFFFF, between(0.3, 1));
+            if (i % 3 == 1) {
+                shape->graphics().drawCircle(0, 0, between(3, 12));
+            } else {
+                shape->graphics().drawRect(-5, -5, between(5, 20), between(5, 20));
+            }
+            object = shape;
+        }
+        object->setPosition(between(0, 80), between(0, 60));
+        groups[static_cast<std::size_t>(i % 2)]->addChild(object);
+        objects.push_back(object);
+    }
+    for (int frame = 0; frame < 60; ++frame) {
+        for (int change = pick(4); change >= 0; --change) {
+            const Ref<DisplayObject>& o = objects[static_cast<std::size_t>(pick(static_cast<int>(objects.size())))];
+            switch (pick(8)) {
+            case 0: o->setPosition(between(-10, 90), between(-10, 70)); break;
+            case 1: o->setRotation(between(-180, 180)); break;
+            case 2: o->setAlpha(between(0, 1)); break;
+            case 3: o->setVisible(!o->visible()); break;
+            case 4: o->setScaleX(between(0.5, 2)); break;
+            case 5: {
+                auto& g = groups[static_cast<std::size_t>(pick(2))];
+                g->addChildAt(o, pick(g->numChildren() + 1));
+                break;
+            }
+            case 6: {
+                geom::ColorTransform ct;
+                ct.redMultiplier = between(0, 1);
+                ct.blueOffset = between(0, 100);
+                o->setColorTransform(ct);
+                break;
+            }
+            default:
+                groups[0]->setPosition(between(-5, 5), between(-5, 5));
+                break;
+            }
+        }
+        screen.render();
+        ASSERT_EQ(screen.pixels, screen.everything()) << "frame " << frame;
+    }
+}
