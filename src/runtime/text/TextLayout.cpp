@@ -8,6 +8,15 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps its caches behind encoded offsets that the leak checker cannot follow, so every
+// process that lays out text would report them as lost at exit.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 namespace runtime::text {
 
 namespace {
@@ -43,6 +52,13 @@ std::string& defaultLanguageTag()
 {
     static std::string tag = "en";
     return tag;
+}
+
+// Counts changes of the default language, so that layouts made before one are laid out again.
+std::size_t& languageGeneration()
+{
+    static std::size_t generation = 0;
+    return generation;
 }
 
 // Japanese and Korean show in their scripts; Han alone could be any of the Chinese-character
@@ -85,9 +101,13 @@ struct Line {
     LineMetrics metrics;
     std::size_t paragraph = 0;
     int pangoLine = 0;
-    double originX = 0;  // where the line's own x = 0 goes
-    double shift = 0;    // added to the paragraph layout's x to give ours
-    geom::Rectangle ink; // drawn pixels, in our coordinates
+    double indent = 0;    // the paragraph's indent where it applies to this line
+    double pangoX = 0;    // left of the line's box in the paragraph layout
+    double localX = 0;    // left of the line's box in the line's own coordinates
+    double pangoInkX = 0; // left of the drawn pixels in the paragraph layout
+    double originX = 0;   // where the line's own x = 0 goes
+    double shift = 0;     // added to the paragraph layout's x to give ours
+    geom::Rectangle ink;  // drawn pixels, in our coordinates
 };
 
 struct CacheKey {
@@ -153,6 +173,8 @@ struct TextLayout::Impl {
     std::string language;
 
     bool dirty = true;
+    bool aligned = false;
+    std::size_t builtGeneration = 0;
     std::size_t layoutCount = 0;
     std::vector<Paragraph> paragraphs;
     std::vector<Line> lines;
@@ -188,9 +210,13 @@ struct TextLayout::Impl {
 
     void ensure()
     {
-        if (dirty) {
+        if (dirty || builtGeneration != languageGeneration()) {
             build();
             dirty = false;
+            aligned = false;
+        }
+        if (!aligned) {
+            align();
         }
     }
 
@@ -270,11 +296,11 @@ struct TextLayout::Impl {
         dropCache();
         lastPaint.reset();
         ++layoutCount;
+        builtGeneration = languageGeneration();
         const std::u32string& s = text.text();
         std::string asked = languageAskedByText(s);
         std::size_t start = 0;
         double y = 0;
-        textWidth = 0;
         for (;;) {
             Paragraph p;
             p.start = start;
@@ -352,25 +378,50 @@ struct TextLayout::Impl {
             m.leading = leading;
             m.y = y;
             // Pango indents the first line for a positive indent and the others for a negative one.
-            double indentHere = (pangoLine == 0) == (indent > 0) ? std::abs(indent) : 0;
-            double available = width - left - right - indentHere;
-            double offset = 0;
-            if (width > 0 && align == TextAlign::Center) {
-                offset = (available - m.width) / 2;
-            } else if (width > 0 && align == TextAlign::Right) {
-                offset = available - m.width;
-            }
-            m.x = left + indentHere + offset;
-            line.originX = m.x - fromPango(lineLogical.x);
-            line.shift = m.x - fromPango(logical.x);
-            line.ink = {fromPango(ink.x) + line.shift, y + fromPango(ink.y - logical.y), fromPango(ink.width),
-                fromPango(ink.height)};
-            textWidth = std::max(textWidth, m.x + m.width + right);
+            line.indent = (pangoLine == 0) == (indent > 0) ? std::abs(indent) : 0;
+            line.pangoX = fromPango(logical.x);
+            line.localX = fromPango(lineLogical.x);
+            line.pangoInkX = fromPango(ink.x);
+            line.ink = {0, y + fromPango(ink.y - logical.y), fromPango(ink.width), fromPango(ink.height)};
             y += m.height + leading;
             lines.push_back(line);
             ++pangoLine;
         } while (pango_layout_iter_next_line(it));
         pango_layout_iter_free(it);
+    }
+
+    // Places the lines across the width by their paragraphs' alignment and margins. It needs no new
+    // shaping, so a box that only grows or shrinks (without wrapping) costs this alone.
+    void align()
+    {
+        textWidth = 0;
+        bool moved = false;
+        for (Line& line : lines) {
+            const TextFormat& f = paragraphs[line.paragraph].format;
+            double left = f.leftMargin.value_or(0);
+            double right = f.rightMargin.value_or(0);
+            TextAlign alignment = f.align.value_or(TextAlign::Left);
+            LineMetrics& m = line.metrics;
+            double available = width - left - right - line.indent;
+            double offset = 0;
+            if (width > 0 && alignment == TextAlign::Center) {
+                offset = (available - m.width) / 2;
+            } else if (width > 0 && alignment == TextAlign::Right) {
+                offset = available - m.width;
+            }
+            double x = left + line.indent + offset;
+            moved = moved || x != m.x;
+            m.x = x;
+            line.originX = x - line.localX;
+            line.shift = x - line.pangoX;
+            line.ink.x = line.pangoInkX + line.shift;
+            textWidth = std::max(textWidth, left + line.indent + m.width + right);
+        }
+        if (moved) {
+            dropCache();
+            lastPaint.reset();
+        }
+        aligned = true;
     }
 
     PangoLayoutLine* pangoLine(const Line& line) const
@@ -539,7 +590,13 @@ TextLayout::~TextLayout() = default;
 TextLayout::TextLayout(TextLayout&&) noexcept = default;
 TextLayout& TextLayout::operator=(TextLayout&&) noexcept = default;
 
-void TextLayout::setDefaultLanguage(std::string tag) { defaultLanguageTag() = std::move(tag); }
+void TextLayout::setDefaultLanguage(std::string tag)
+{
+    if (defaultLanguageTag() != tag) {
+        defaultLanguageTag() = std::move(tag);
+        ++languageGeneration();
+    }
+}
 const std::string& TextLayout::defaultLanguage() { return defaultLanguageTag(); }
 
 void TextLayout::setText(const StyledText& text, const TextFormat& emptyFormat)
@@ -556,7 +613,12 @@ void TextLayout::setWidth(double width)
 {
     if (impl_->width != width) {
         impl_->width = width;
-        impl_->dirty = true;
+        // Only wrapped text needs shaping again; otherwise the lines just move.
+        if (impl_->wordWrap) {
+            impl_->dirty = true;
+        } else {
+            impl_->aligned = false;
+        }
     }
 }
 
