@@ -44,7 +44,7 @@ bool Mixer::use(std::unique_ptr<Backend> backend)
     if (backend_->start(engine_)) {
         return true;
     }
-    core::Log::warning("sound back end {} did not start; going on silently", backend_->name());
+    core::Log::debug("sound back end {} did not start; going on silently", backend_->name());
     backend_ = std::make_unique<SilentBackend>();
     backend_->start(engine_);
     return false;

@@ -149,7 +149,12 @@ void Sound::finished(unsigned generation, std::optional<SoundData> data, const s
             Mixer::instance().soundReady(*this);
             dispatchEvent(Event(std::string(Event::COMPLETE)));
         } else {
-            core::Log::debug("sound {}: {}", name(), error);
+            // Nobody listening for the error is likely a content fault: say so louder.
+            if (hasEventListener(IOErrorEvent::IO_ERROR)) {
+                core::Log::debug("sound {}: {}", name(), error);
+            } else {
+                core::Log::warning("sound {}: {}", name(), error);
+            }
             Mixer::instance().soundFailed(*this);
             IOErrorEvent event(std::string(IOErrorEvent::IO_ERROR), error);
             dispatchEvent(event);
