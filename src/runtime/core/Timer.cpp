@@ -85,23 +85,35 @@ void Timer::reset()
 void Timer::fire()
 {
     Ref<Timer> keep = self<Timer>();
-    std::uint64_t start = starts_;
+    const std::uint64_t start = starts_;
     ++currentCount_;
-    TimerEvent tick(TimerEvent::TIMER);
-    dispatchEvent(tick);
-    if (!running_ || starts_ != start) {
-        return; // a listener stopped or restarted the timer
+    const bool last = repeatCount_ > 0 && currentCount_ >= repeatCount_;
+    if (last) {
+        TimerScheduler::instance().remove(this); // no tick after the last, even when a listener throws
     }
-    if (repeatCount_ > 0 && currentCount_ >= repeatCount_) {
-        // Not running any more, but the listeners stay owned until they have heard the end.
-        running_ = false;
-        TimerScheduler::instance().remove(this);
-        TimerEvent complete(TimerEvent::TIMER_COMPLETE);
-        dispatchEvent(complete);
+    // Ends the run unless a listener stopped or restarted the timer; the listeners are owned until they
+    // have heard the end.
+    auto end = [&] {
+        if (last && starts_ == start) {
+            running_ = false;
+        }
         if (!running_) {
             setOwnsListeners(false);
         }
+    };
+    try {
+        TimerEvent tick(TimerEvent::TIMER);
+        dispatchEvent(tick);
+        if (last && running_ && starts_ == start) {
+            running_ = false;
+            TimerEvent complete(TimerEvent::TIMER_COMPLETE);
+            dispatchEvent(complete);
+        }
+    } catch (...) {
+        end();
+        throw;
     }
+    end();
 }
 
 } // namespace runtime::core

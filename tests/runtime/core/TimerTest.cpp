@@ -194,16 +194,17 @@ TEST_F(TimerTest, ErrorInAListenerGoesToTheHandlerAndOtherTicksStillFire)
             errors.emplace_back(e.what());
         }
     });
-    auto failing = make<Timer>(10);
+    auto failing = make<Timer>(10, 2);
     failing->addEventListener(TimerEvent::TIMER, [](Event&) { throw std::runtime_error("boom"); });
     auto healthy = make<Timer>(10);
     auto p = probe(log, "ok", healthy);
     failing->start();
     healthy->start();
     advanceTo(30);
-    EXPECT_EQ(errors.size(), 3U);
+    EXPECT_EQ(errors.size(), 2U);
     EXPECT_EQ(healthy->currentCount(), 3);
-    EXPECT_EQ(failing->currentCount(), 3);
+    EXPECT_EQ(failing->currentCount(), 2); // a throwing listener does not keep a timer past its last tick
+    EXPECT_FALSE(failing->running());
 }
 
 TEST_F(TimerTest, ZeroDelayTicksAtTheMinimumIntervalAndBadSettingsThrow)
