@@ -68,7 +68,12 @@ void Mixer::update()
     }
     std::int64_t reach = engine_.head() + backend_->lookaheadFrames();
     std::vector<Ref<SoundChannel>> due;
-    for (const auto& channel : channels_) {
+    for (const auto& channel : std::vector(channels_)) {
+        // Waiting for a load that failed: it ends as a stopped channel does, without an end event.
+        if (channel->state_ == SoundChannel::State::Waiting && !channel->sound_->isLoading() &&
+            !channel->sound_->isReady()) {
+            stop(*channel);
+        }
         if (channel->state_ == SoundChannel::State::Playing && channel->endFrame_ <= reach) {
             channel->state_ = SoundChannel::State::Finishing;
             due.push_back(channel);

@@ -1,169 +1,113 @@
 #include "runtime/audio/Sound.h"
 
 #include "runtime/audio/Decoder.h"
-#include "runtime/audio/IOErrorEvent.h"
 #include "runtime/audio/Mixer.h"
-#include "runtime/audio/ProgressEvent.h"
 #include "runtime/audio/SoundChannel.h"
-#include "runtime/audio/SoundLoader.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/MainQueue.h"
+#include "runtime/io/ErrorEvent.h"
+#include "runtime/io/FetchResult.h"
+#include "runtime/io/IOError.h"
 
 namespace runtime::audio {
 
 using core::Event;
-using core::MainQueue;
 using core::Ref;
-using core::WeakRef;
 
-Sound::Sound(std::string path)
-    : url_(std::move(path))
+Sound::Sound(std::string url)
+    : url_(std::move(url))
 {
 }
 
 void Sound::constructed()
 {
-    EventDispatcher::constructed();
+    Transfer::constructed();
     if (!url_.empty()) {
         load(url_);
     }
 }
 
-void Sound::beginLoad()
+void Sound::load(const io::URLRequest& request)
 {
-    if (cancel_) {
-        *cancel_ = true;
-    }
-    cancel_.reset();
+    url_ = request.url;
     ++generation_;
-    data_.reset();
-    bytesLoaded_ = 0;
-    bytesTotal_ = 0;
-    loading_ = true;
-    keepAlive_ = self<Sound>();
-    setOwnsListeners(true);
+    auto probed = std::make_shared<std::optional<SoundData>>();
+    start(request, [probed](io::FetchResult& result) {
+        try {
+            *probed = Decoder::probe(std::make_shared<const SoundData::Bytes>(std::move(result.bytes)));
+        } catch (const DecodeError& problem) {
+            throw io::IOError(problem.what());
+        }
+    });
+    probed_ = std::move(probed);
 }
 
-void Sound::load(std::string path)
+void Sound::forget()
 {
-    Ref<Sound> keep = keepAlive_;
-    url_ = std::move(path);
-    beginLoad();
-    cancel_ = std::make_shared<std::atomic<bool>>(false);
-    unsigned generation = generation_;
-    WeakRef<Sound> weak = self<Sound>();
-    SoundLoader::Handlers handlers;
-    handlers.opened = [weak, generation] {
-        if (auto sound = weak.lock()) {
-            sound->opened(generation);
-        }
-    };
-    handlers.progress = [weak, generation](std::uint64_t loaded, std::uint64_t total) {
-        if (auto sound = weak.lock()) {
-            sound->progressed(generation, loaded, total);
-        }
-    };
-    handlers.done = [weak, generation](SoundData data) {
-        if (auto sound = weak.lock()) {
-            sound->finished(generation, std::move(data), {});
-        }
-    };
-    handlers.failed = [weak, generation](const std::string& reason) {
-        if (auto sound = weak.lock()) {
-            sound->finished(generation, std::nullopt, reason);
-        }
-    };
-    SoundLoader::start(url_, cancel_, std::move(handlers));
+    data_.reset();
+    probed_.reset();
+    fromMemory_ = 0;
+}
+
+void Sound::received(io::FetchResult& /*result*/)
+{
+    if (probed_ && probed_->has_value()) {
+        data_ = std::move(**probed_);
+    }
+    probed_.reset();
+    Mixer::instance().soundReady(*this);
 }
 
 void Sound::loadBytes(SoundData::Bytes bytes)
 {
-    Ref<Sound> keep = keepAlive_;
-    beginLoad();
-    std::uint64_t size = bytes.size();
-    std::optional<SoundData> data;
+    Transfer::close();
+    forget();
+    unsigned generation = ++generation_;
+    auto size = static_cast<std::uint64_t>(bytes.size());
     std::string error;
     try {
-        data = Decoder::probe(std::make_shared<const SoundData::Bytes>(std::move(bytes)));
+        data_ = Decoder::probe(std::make_shared<const SoundData::Bytes>(std::move(bytes)));
+        fromMemory_ = size; // ready now, so that a sound made from bytes can be played in the same breath
     } catch (const DecodeError& problem) {
         error = problem.what();
     }
-    if (data) {
-        // Ready now, so that a sound made from bytes can be played in the same breath.
-        data_ = data;
-        bytesLoaded_ = size;
-        bytesTotal_ = size;
-        loading_ = false;
-    }
-    MainQueue::instance().post([sound = self<Sound>(), generation = generation_, data, error] {
-        sound->finished(generation, data, error);
+    setOwnsListeners(true);
+    core::MainQueue::instance().post([sound = self<Sound>(), generation, ok = data_.has_value(), error] {
+        sound->deliver(generation, ok, error);
     });
+}
+
+void Sound::deliver(unsigned generation, bool ok, const std::string& error)
+{
+    if (generation != generation_ || loading()) {
+        return;
+    }
+    struct Release {
+        Sound& sound;
+        ~Release()
+        {
+            if (!sound.loading()) {
+                sound.setOwnsListeners(false);
+            }
+        }
+    } release{*this};
+    if (ok) {
+        Mixer::instance().soundReady(*this);
+        dispatchEvent(Event(std::string(Event::COMPLETE)));
+        return;
+    }
+    core::Log::debug("sound {}: {}", name(), error);
+    dispatchEvent(io::ErrorEvent(std::string(io::ErrorEvent::IO_ERROR), error));
 }
 
 void Sound::close()
 {
-    Ref<Sound> keep = std::move(keepAlive_);
-    if (cancel_) {
-        *cancel_ = true;
-    }
-    cancel_.reset();
+    Ref<Sound> keep = self<Sound>();
+    Transfer::close();
+    forget();
     ++generation_;
-    loading_ = false;
-    data_.reset();
+    setOwnsListeners(false);
     Mixer::instance().soundFailed(*this);
-    setOwnsListeners(false);
-}
-
-void Sound::opened(unsigned generation)
-{
-    if (generation == generation_) {
-        dispatchEvent(Event(std::string(Event::OPEN)));
-    }
-}
-
-void Sound::progressed(unsigned generation, std::uint64_t loaded, std::uint64_t total)
-{
-    if (generation != generation_) {
-        return;
-    }
-    bytesLoaded_ = loaded;
-    bytesTotal_ = total;
-    ProgressEvent event(std::string(ProgressEvent::PROGRESS), loaded, total);
-    dispatchEvent(event);
-}
-
-void Sound::finished(unsigned generation, std::optional<SoundData> data, const std::string& error)
-{
-    if (generation != generation_) {
-        return;
-    }
-    ++generation_; // one outcome per load
-    Ref<Sound> keep = std::move(keepAlive_);
-    cancel_.reset();
-    loading_ = false;
-    try {
-        if (data) {
-            data_ = std::move(data);
-            bytesLoaded_ = data_->bytes->size();
-            bytesTotal_ = bytesLoaded_;
-            Mixer::instance().soundReady(*this);
-            dispatchEvent(Event(std::string(Event::COMPLETE)));
-        } else {
-            // Nobody listening for the error is likely a content fault: say so louder.
-            if (hasEventListener(IOErrorEvent::IO_ERROR)) {
-                core::Log::debug("sound {}: {}", name(), error);
-            } else {
-                core::Log::warning("sound {}: {}", name(), error);
-            }
-            Mixer::instance().soundFailed(*this);
-            IOErrorEvent event(std::string(IOErrorEvent::IO_ERROR), error);
-            dispatchEvent(event);
-        }
-    } catch (...) {
-        setOwnsListeners(false);
-        throw;
-    }
-    setOwnsListeners(false);
 }
 
 Ref<SoundChannel> Sound::play(double startMs, int loops, const SoundTransform& transform)

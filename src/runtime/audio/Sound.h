@@ -1,15 +1,13 @@
 #pragma once
-// A playable sound: a file streamed from a path (its bytes are read on a worker, then decoded only as it
-// plays), bytes in memory (MP3, or WAV; a library sound is made this way), or nothing until a load.
-// A load sends "open", "progress" (ProgressEvent) and then exactly one of "complete" or "ioError"
-// (IOErrorEvent), always between frames and never inside the call. While it loads, the sound keeps itself
-// and its listeners' receivers alive.
+// A playable sound: a file or address streamed from a path (its bytes are fetched on a worker and
+// checked there, then decoded only as it plays), bytes in memory (MP3, or WAV; a library sound is made
+// this way), or nothing until a load. A load sends what every transfer sends: "open", "progress", then
+// exactly one of "complete", "ioError" or "securityError", always between frames, never inside the call.
 
 #include "runtime/audio/SoundData.h"
 #include "runtime/audio/SoundTransform.h"
-#include "runtime/core/EventDispatcher.h"
+#include "runtime/io/Transfer.h"
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,25 +17,25 @@ namespace runtime::audio {
 
 class SoundChannel;
 
-class Sound : public core::EventDispatcher {
+class Sound : public io::Transfer {
 public:
     Sound() = default;
-    // Loads the file at the path (the load starts once make() has the sound).
-    explicit Sound(std::string path);
+    // Loads from the path or address (the load starts once make() has the sound).
+    explicit Sound(std::string url);
 
-    // Reads the file on a worker; any load still running is dropped, with no event of its own.
-    void load(std::string path);
-    // Takes bytes already in memory: ready to play at once when they are a sound; the outcome event
-    // still comes between frames.
+    // Any load still running is dropped, with no event of its own.
+    void load(const io::URLRequest& request);
+    // Takes bytes already in memory: ready to play at once when they are a sound; "complete" or
+    // "ioError" still comes between frames.
     void loadBytes(SoundData::Bytes bytes);
     // Drops the load and the data; channels already playing play on.
     void close();
 
     // Milliseconds; 0 until the data is in.
     double length() const { return data_ ? data_->lengthMs() : 0.0; }
-    std::uint64_t bytesLoaded() const { return bytesLoaded_; }
-    std::uint64_t bytesTotal() const { return bytesTotal_; }
-    bool isLoading() const { return loading_; }
+    std::uint64_t bytesLoaded() const { return fromMemory_ ? fromMemory_ : Transfer::bytesLoaded(); }
+    std::uint64_t bytesTotal() const { return fromMemory_ ? fromMemory_ : Transfer::bytesTotal(); }
+    bool isLoading() const { return loading(); }
     bool isReady() const { return data_.has_value(); }
     const std::optional<SoundData>& data() const { return data_; }
     const std::string& url() const { return url_; }
@@ -52,22 +50,20 @@ public:
 
 protected:
     void constructed() override;
+    void received(io::FetchResult& result) override;
+    void forget() override;
 
 private:
-    void beginLoad();
-    void opened(unsigned generation);
-    void progressed(unsigned generation, std::uint64_t loaded, std::uint64_t total);
-    void finished(unsigned generation, std::optional<SoundData> data, const std::string& error);
+    void deliver(unsigned generation, bool ok, const std::string& error);
 
     std::string url_;
     std::string name_;
     std::optional<SoundData> data_;
-    std::uint64_t bytesLoaded_ = 0;
-    std::uint64_t bytesTotal_ = 0;
-    bool loading_ = false;
+    // What the worker found in the fetched bytes; read once the fetch has come back.
+    std::shared_ptr<std::optional<SoundData>> probed_;
+    std::uint64_t fromMemory_ = 0;
+    // Counts loads from memory, so that one replaced before its outcome is delivered stays silent.
     unsigned generation_ = 0;
-    std::shared_ptr<std::atomic<bool>> cancel_;
-    core::Ref<Sound> keepAlive_;
 };
 
 } // namespace runtime::audio

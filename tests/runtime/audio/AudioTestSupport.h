@@ -9,6 +9,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/EventDispatcher.h"
 #include "runtime/core/MainQueue.h"
+#include "runtime/io/Paths.h"
 
 #include <cstdint>
 #include <cstring>
@@ -27,6 +28,9 @@ inline std::string fixture(const std::string& name)
     path += name;
     return path;
 }
+
+// Loads are kept inside the content folder, so the fixtures' folder becomes it.
+inline void useFixtureFolder() { runtime::io::Paths::setContentRoot(MQ_AUDIO_FIXTURES); }
 
 // A WAVE file around raw little-endian sample bytes.
 inline SoundData::Bytes riff(int encoding, int bits, int channels, int rate, const SoundData::Bytes& data)

@@ -143,7 +143,8 @@ TEST(AudioMix, PassRestartedFromItsEndFollowsWithoutAGap)
     for (std::int64_t lookahead : {std::int64_t{4410}, std::int64_t{0}}) {
         SCOPED_TRACE(lookahead);
         OfflineBackend& output = useOffline(lookahead);
-        auto sound = make<Sound>(fixture("tone441.mp3"));
+        useFixtureFolder();
+        auto sound = make<Sound>("tone441.mp3");
         settleLoads();
         const auto frames = static_cast<std::size_t>(sound->data()->frames);
 

@@ -1,7 +1,8 @@
-#include "runtime/audio/IOErrorEvent.h"
-#include "runtime/audio/ProgressEvent.h"
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundChannel.h"
+
+#include "runtime/io/ErrorEvent.h"
+#include "runtime/io/ProgressEvent.h"
 
 #include "AudioTestSupport.h"
 
@@ -17,7 +18,7 @@ using namespace audiotest;
 
 namespace {
 
-const char* const kLoadEvents[] = {"open", "progress", "complete", "ioError"};
+const char* const kLoadEvents[] = {"open", "progress", "complete", "ioError", "securityError"};
 
 // Listens to every load event of a sound, keeping the last progress and error text.
 class LoadListener : public EventLog {
@@ -33,11 +34,11 @@ public:
     void heard(Event& event)
     {
         on(event);
-        if (auto* progress = dynamic_cast<ProgressEvent*>(&event)) {
+        if (auto* progress = dynamic_cast<runtime::io::ProgressEvent*>(&event)) {
             lastLoaded = progress->bytesLoaded();
             lastTotal = progress->bytesTotal();
         }
-        if (auto* error = dynamic_cast<IOErrorEvent*>(&event)) {
+        if (auto* error = dynamic_cast<runtime::io::ErrorEvent*>(&event)) {
             lastText = error->text();
         }
     }
@@ -49,6 +50,8 @@ protected:
     {
         folder_ = std::filesystem::temp_directory_path() / ("sound-load-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder_);
+        std::filesystem::copy_file(fixture("tone441.mp3"), folder_ / "tone.mp3");
+        runtime::io::Paths::setContentRoot(folder_);
     }
     void TearDown() override
     {
@@ -74,7 +77,7 @@ protected:
 
 TEST_F(AudioLoad, FileSendsOpenProgressThenOneCompleteBetweenFrames)
 {
-    std::string path = fixture("tone441.mp3");
+    std::string path = "tone.mp3";
     auto sound = make<Sound>(path);
     auto listener = make<LoadListener>();
     listener->attach(*sound);
@@ -87,7 +90,7 @@ TEST_F(AudioLoad, FileSendsOpenProgressThenOneCompleteBetweenFrames)
     EXPECT_EQ(listener->types.back(), "complete");
     EXPECT_EQ(listener->count("complete"), 1U);
     EXPECT_EQ(listener->count("ioError"), 0U);
-    auto size = std::filesystem::file_size(path);
+    auto size = std::filesystem::file_size(folder_ / path);
     EXPECT_EQ(listener->lastLoaded, size);
     EXPECT_EQ(listener->lastTotal, size);
     EXPECT_EQ(sound->bytesTotal(), size);
@@ -97,7 +100,7 @@ TEST_F(AudioLoad, FileSendsOpenProgressThenOneCompleteBetweenFrames)
     EXPECT_EQ(sound->name(), path);
 }
 
-TEST_F(AudioLoad, BadFilesGiveExactlyOneIoError)
+TEST_F(AudioLoad, BadFilesGiveExactlyOneError)
 {
     SoundData::Bytes mp3 = contents(fixture("tone441.mp3"));
     std::string huge = (folder_ / "huge.mp3").string();
@@ -107,14 +110,16 @@ TEST_F(AudioLoad, BadFilesGiveExactlyOneIoError)
     struct Case {
         const char* name;
         std::string path;
+        const char* error;
     };
     const std::vector<Case> cases = {
-        {"missing", (folder_ / "missing.mp3").string()},
-        {"folder", folder_.string()},
-        {"empty", file("empty.mp3", {})},
-        {"truncated", file("cut.mp3", SoundData::Bytes(mp3.begin(), mp3.begin() + 3000))},
-        {"not MP3", file("text.mp3", SoundData::Bytes(200, 'a'))},
-        {"huge", huge},
+        {"missing", "missing.mp3", "ioError"},
+        {"folder", folder_.string(), "ioError"},
+        {"empty", file("empty.mp3", {}), "ioError"},
+        {"truncated", file("cut.mp3", SoundData::Bytes(mp3.begin(), mp3.begin() + 3000)), "ioError"},
+        {"not MP3", file("text.mp3", SoundData::Bytes(200, 'a')), "ioError"},
+        {"huge", huge, "ioError"},
+        {"outside the content", "../elsewhere.mp3", "securityError"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,7 +130,8 @@ TEST_F(AudioLoad, BadFilesGiveExactlyOneIoError)
         for (int frame = 0; frame < 3; ++frame) {
             pump();
         }
-        EXPECT_EQ(listener->count("ioError"), 1U);
+        EXPECT_EQ(listener->count(c.error), 1U);
+        EXPECT_EQ(listener->types.back(), c.error);
         EXPECT_EQ(listener->count("complete"), 0U);
         EXPECT_FALSE(listener->lastText.empty());
         EXPECT_FALSE(sound->isReady());
@@ -158,15 +164,15 @@ TEST_F(AudioLoad, BytesPlayAtOnceAndReportBetweenFrames)
 
 TEST_F(AudioLoad, ANewLoadDropsTheOneRunning)
 {
-    auto sound = make<Sound>((folder_ / "missing.mp3").string());
+    auto sound = make<Sound>("missing.mp3");
     auto listener = make<LoadListener>();
     listener->attach(*sound);
-    sound->load(fixture("tone441.mp3"));
+    sound->load("tone.mp3");
     settleLoads();
     EXPECT_EQ(listener->count("ioError"), 0U);
     EXPECT_EQ(listener->count("complete"), 1U);
 
-    sound->load(fixture("tone441.mp3"));
+    sound->load("tone.mp3");
     sound->close();
     settleLoads();
     EXPECT_EQ(listener->count("complete"), 1U);
@@ -179,7 +185,7 @@ TEST_F(AudioLoad, UnkeptSoundStillFinishesItsLoad)
     WeakRef<LoadListener> watch;
     bool heard = false;
     {
-        auto sound = make<Sound>(fixture("tone441.mp3"));
+        auto sound = make<Sound>("tone.mp3");
         auto listener = make<LoadListener>();
         sound->addEventListener("complete", {listener.get(), [&heard](Event&) { heard = true; }});
         watch = listener;
@@ -194,7 +200,7 @@ TEST_F(AudioLoad, PlayBeforeTheBytesAreInStartsWhenTheyAre)
 {
     Clock::useVirtual(0);
     Mixer::instance().useSilent();
-    auto sound = make<Sound>(fixture("tone441.mp3"));
+    auto sound = make<Sound>("tone.mp3");
     auto channel = sound->play();
     ASSERT_NE(channel, nullptr);
     auto listener = make<EventLog>();
