@@ -217,3 +217,17 @@ TEST_F(AudioLoad, PlayBeforeTheBytesAreInStartsWhenTheyAre)
     }
     EXPECT_EQ(listener->times, std::vector<std::int64_t>{1500});
 }
+
+TEST_F(AudioLoad, PlayWaitingForALoadThatFailsEndsWithoutComplete)
+{
+    auto sound = make<Sound>("missing.mp3");
+    auto channel = sound->play();
+    ASSERT_NE(channel, nullptr);
+    auto listener = make<EventLog>();
+    channel->addEventListener("soundComplete", {listener.get(), &EventLog::on});
+    settleLoads();
+    pump();
+    EXPECT_FALSE(channel->isPlaying());
+    EXPECT_EQ(Mixer::instance().channelCount(), 0U);
+    EXPECT_TRUE(listener->types.empty());
+}
