@@ -346,7 +346,8 @@ public:
             }
             put(c);
         }
-        unifyParagraphs();
+        flush();
+        out_.unifyParagraphs(); // a paragraph takes its paragraph attributes from its first character
         return std::move(out_);
     }
 
@@ -364,7 +365,31 @@ private:
         append(c, current());
     }
 
-    void append(char32_t c, const TextFormat& f) { out_.replace(out_.length(), out_.length(), {&c, 1}, f); }
+    // Characters gather while their format stays the same and go into the text as one run.
+    void append(char32_t c, const TextFormat& f)
+    {
+        if (!pending_.empty() && !(pendingFormat_ == f)) {
+            flush();
+        }
+        if (pending_.empty()) {
+            pendingFormat_ = f;
+        }
+        pending_ += c;
+    }
+
+    void flush()
+    {
+        if (!pending_.empty()) {
+            out_.replace(out_.length(), out_.length(), pending_, pendingFormat_);
+            pending_.clear();
+        }
+    }
+
+    const StyledText& output()
+    {
+        flush();
+        return out_;
+    }
 
     // A closed paragraph ends with a break as soon as anything follows it.
     void flushBreak()
@@ -384,7 +409,7 @@ private:
         if (tag.name == "p") {
             if (pendingBreak_) {
                 flushBreak();
-            } else if (!out_.empty() && out_.text().back() != U'\n') {
+            } else if (!output().empty() && out_.text().back() != U'\n') {
                 append(U'\n', current());
             }
         }
@@ -408,7 +433,7 @@ private:
                     flushBreak();
                     pendingBreak_ = true;
                     // The break looks like the paragraph's last character, so an empty line keeps its height.
-                    bool hasContent = !out_.empty() && out_.text().back() != U'\n';
+                    bool hasContent = !output().empty() && out_.text().back() != U'\n';
                     breakFormat_ = hasContent ? out_.formatAt(out_.length() - 1) : inside;
                 }
                 return;
@@ -416,18 +441,10 @@ private:
         }
     }
 
-    // A paragraph takes its paragraph attributes from its first character.
-    void unifyParagraphs()
-    {
-        std::size_t start = 0;
-        while (start < out_.length()) {
-            out_.setFormat(out_.formatAt(start).paragraphPart(), start, start + 1);
-            start = out_.paragraphEnd(start) + 1;
-        }
-    }
-
     std::vector<Open> stack_;
     StyledText out_;
+    std::u32string pending_;
+    TextFormat pendingFormat_;
     bool pendingBreak_ = false;
     TextFormat breakFormat_;
 };

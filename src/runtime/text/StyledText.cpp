@@ -14,6 +14,9 @@ StyledText::StyledText(std::u32string text, const TextFormat& format)
 
 std::size_t StyledText::splitAt(std::size_t index)
 {
+    if (index >= text_.size()) {
+        return runs_.size();
+    }
     std::size_t start = 0;
     for (std::size_t i = 0; i < runs_.size(); ++i) {
         if (start == index) {
@@ -31,21 +34,25 @@ std::size_t StyledText::splitAt(std::size_t index)
     return runs_.size();
 }
 
-void StyledText::normalize()
+void StyledText::normalize(std::size_t first, std::size_t last)
 {
-    std::vector<Run> out;
-    out.reserve(runs_.size());
-    for (Run& run : runs_) {
-        if (run.length == 0) {
+    first = first > 0 ? first - 1 : 0;
+    last = std::min(last + 1, runs_.size());
+    std::size_t out = first;
+    for (std::size_t i = first; i < last; ++i) {
+        if (runs_[i].length == 0) {
             continue;
         }
-        if (!out.empty() && out.back().format == run.format) {
-            out.back().length += run.length;
+        if (out > first && runs_[out - 1].format == runs_[i].format) {
+            runs_[out - 1].length += runs_[i].length;
         } else {
-            out.push_back(std::move(run));
+            if (out != i) {
+                runs_[out] = std::move(runs_[i]);
+            }
+            ++out;
         }
     }
-    runs_ = std::move(out);
+    runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(out), runs_.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 void StyledText::replace(std::size_t begin, std::size_t end, std::u32string_view text, const TextFormat& format)
@@ -59,14 +66,15 @@ void StyledText::replace(std::size_t begin, std::size_t end, std::u32string_view
         runs_.insert(runs_.begin() + static_cast<std::ptrdiff_t>(first), Run{text.size(), format});
     }
     text_.replace(begin, end - begin, text);
-    normalize();
+    normalize(first, first + 1);
 }
 
 void StyledText::append(const StyledText& other)
 {
+    std::size_t first = runs_.size();
     text_ += other.text_;
     runs_.insert(runs_.end(), other.runs_.begin(), other.runs_.end());
-    normalize();
+    normalize(first, first + 1);
 }
 
 StyledText StyledText::slice(std::size_t begin, std::size_t end) const
@@ -101,6 +109,7 @@ void StyledText::setFormat(const TextFormat& format, std::size_t begin, std::siz
         for (std::size_t i = first; i < last; ++i) {
             runs_[i].format = runs_[i].format.merged(part);
         }
+        normalize(first, last);
     };
     TextFormat characters = format;
     characters.align.reset();
@@ -114,7 +123,36 @@ void StyledText::setFormat(const TextFormat& format, std::size_t begin, std::siz
         std::size_t to = paragraphEnd(end > begin ? end - 1 : begin);
         applyRange(format.paragraphPart(), from, std::min(to + 1, text_.size()));
     }
-    normalize();
+}
+
+void StyledText::unifyParagraphs()
+{
+    std::vector<Run> out;
+    out.reserve(runs_.size());
+    std::size_t pos = 0;
+    TextFormat paragraph;
+    bool atStart = true;
+    for (const Run& run : runs_) {
+        std::size_t i = 0;
+        while (i < run.length) {
+            if (atStart) {
+                paragraph = run.format.paragraphPart();
+                atStart = false;
+            }
+            std::size_t newline = text_.find(U'\n', pos + i);
+            std::size_t stop = newline < pos + run.length ? newline + 1 - pos : run.length;
+            TextFormat f = run.format.merged(paragraph);
+            if (!out.empty() && out.back().format == f) {
+                out.back().length += stop - i;
+            } else {
+                out.push_back({stop - i, std::move(f)});
+            }
+            atStart = newline < pos + run.length;
+            i = stop;
+        }
+        pos += run.length;
+    }
+    runs_ = std::move(out);
 }
 
 const TextFormat& StyledText::formatAt(std::size_t index) const

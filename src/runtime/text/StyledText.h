@@ -41,6 +41,9 @@ public:
     TextFormat format(std::size_t begin, std::size_t end) const;
     const TextFormat& formatAt(std::size_t index) const;
 
+    // Gives every character the paragraph attributes of its paragraph's first character.
+    void unifyParagraphs();
+
     // Every character but the newlines replaced by `mask`, formats kept: how a password shows.
     StyledText masked(char32_t mask) const;
 
@@ -53,7 +56,8 @@ public:
 private:
     // Splits the run containing `index` so that a run starts there; returns that run's position.
     std::size_t splitAt(std::size_t index);
-    void normalize();
+    // Drops empty runs and joins equal neighbours among runs [first, last) and the ones next to them.
+    void normalize(std::size_t first, std::size_t last);
 
     std::u32string text_;
     std::vector<Run> runs_;

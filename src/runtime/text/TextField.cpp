@@ -211,14 +211,14 @@ void TextField::setWidth(double width)
 {
     double scale = std::abs(scaleX());
     width_ = std::max(0.0, scale > 0 ? width / scale : width);
-    changed();
+    changed(wordWrap_); // a wrapped text's height follows its new lines; otherwise the size set stays
 }
 
 void TextField::setHeight(double height)
 {
     double scale = std::abs(scaleY());
     height_ = std::max(0.0, scale > 0 ? height / scale : height);
-    changed();
+    changed(false);
 }
 
 void TextField::setBorder(bool on) { redrawWith(border_, on); }
@@ -247,10 +247,12 @@ const TextLayout& TextField::layout() const
     return layout_;
 }
 
-void TextField::changed()
+void TextField::changed(bool refit)
 {
     layoutStale_ = true;
-    applyAutoSize();
+    if (refit) {
+        applyAutoSize();
+    }
     clampScroll();
     contentChanged();
 }
@@ -689,7 +691,21 @@ void TextField::onMouseDown(MouseEvent& event)
     if (!selectable_ && type_ != Type::Input) {
         return;
     }
-    moveCaret(caretAt(event.localX(), event.localY()), event.shiftKey());
+    std::size_t index = caretAt(event.localX(), event.localY());
+    std::int64_t now = core::Clock::now();
+    bool second = now - lastPressMs_ < kDoubleClickMs && index == lastPressIndex_ && !event.shiftKey();
+    lastPressMs_ = now;
+    lastPressIndex_ = index;
+    if (second && !editor_.composing()) {
+        // A second press on the same place selects the word there.
+        const TextLayout& l = layout();
+        std::size_t end = l.nextWordStop(index);
+        editor_.setSelection(l.previousWordStop(end), end);
+        restartBlink();
+        contentChanged();
+        return;
+    }
+    moveCaret(index, event.shiftKey());
     dragging_ = true;
     draggedSelection_ = false;
     if (display::Stage* s = stage()) {

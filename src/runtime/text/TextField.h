@@ -36,6 +36,8 @@ public:
     static constexpr double kDefaultWidth = 100;
     static constexpr double kDefaultHeight = 100;
     static constexpr std::int64_t kCaretBlinkMs = 500;
+    // Two presses on one place within this select the word there.
+    static constexpr std::int64_t kDoubleClickMs = 500;
 
     // The process-wide language ("zh-CN", "ja", "ar", …): glyph forms, shaping and line breaks of every
     // field that does not set its own.
@@ -83,7 +85,8 @@ public:
     void setWordWrap(bool wrap);
     bool multiline() const { return editor_.multiline(); }
     void setMultiline(bool multiline);
-    // The box's size; unlike other display objects the field resizes its box rather than scaling.
+    // The box's size; unlike other display objects the field resizes its box rather than scaling. A
+    // size set holds until the text, its format or the auto-size changes again.
     void setWidth(double width);
     void setHeight(double height);
     double boxWidth() const { return width_; }
@@ -165,9 +168,10 @@ protected:
     bool hitTestContent(double localX, double localY, bool shapeFlag) const override;
 
 private:
-    // Everything that changes what shows goes through here: the layout is told, the box sized, the
+    // Everything that changes what shows goes through here: the layout is told, the box fitted to the
+    // text (unless the box itself was set, which stays until the text or the auto-size changes), the
     // scroll kept in range and the field redrawn.
-    void changed();
+    void changed(bool refit = true);
     // Sets a field that only changes how the box is drawn.
     template <class T>
     void redrawWith(T& field, T value)
@@ -229,6 +233,8 @@ private:
     std::size_t compositionCursor_ = 0;
     bool dragging_ = false;
     bool draggedSelection_ = false;
+    std::int64_t lastPressMs_ = -kDoubleClickMs;
+    std::size_t lastPressIndex_ = 0;
     std::int64_t blinkStart_ = 0;
     bool blinkOn_ = true;
 };

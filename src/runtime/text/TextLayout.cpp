@@ -249,11 +249,30 @@ struct TextLayout::Impl {
         pango_attr_list_insert(list, attr);
     }
 
-    PangoAttrList* attributes(const Paragraph& p, const std::string& asked) const
+    // Where a walk through the runs stands: paragraphs come in order, so each run is visited once.
+    struct RunCursor {
+        std::size_t index = 0;
+        std::size_t start = 0;
+    };
+
+    // Moves the cursor to the run holding `position` (the last run past the end).
+    void seek(RunCursor& c, std::size_t position) const
+    {
+        const auto& runs = text.runs();
+        while (c.index + 1 < runs.size() && c.start + runs[c.index].length <= position) {
+            c.start += runs[c.index].length;
+            ++c.index;
+        }
+    }
+
+    PangoAttrList* attributes(const Paragraph& p, const std::string& asked, RunCursor& cursor) const
     {
         PangoAttrList* list = pango_attr_list_new();
-        std::size_t runStart = 0;
-        for (const StyledText::Run& run : text.runs()) {
+        const auto& runs = text.runs();
+        seek(cursor, p.start);
+        std::size_t runStart = cursor.start;
+        for (std::size_t r = cursor.index; r < runs.size() && runStart < p.start + p.length; ++r) {
+            const StyledText::Run& run = runs[r];
             std::size_t from = std::max(runStart, p.start);
             std::size_t to = std::min(runStart + run.length, p.start + p.length);
             runStart += run.length;
@@ -301,13 +320,15 @@ struct TextLayout::Impl {
         std::string asked = languageAskedByText(s);
         std::size_t start = 0;
         double y = 0;
+        RunCursor cursor;
         for (;;) {
             Paragraph p;
             p.start = start;
             std::size_t end = text.paragraphEnd(start);
             p.length = end - start;
             p.endsWithNewline = end < s.size();
-            p.format = text.empty() ? emptyFormat : text.formatAt(start);
+            seek(cursor, start);
+            p.format = text.empty() ? emptyFormat : text.runs()[cursor.index].format;
             std::string utf8;
             p.byteOf.reserve(p.length + 1);
             for (std::size_t i = start; i < end; ++i) {
@@ -320,7 +341,7 @@ struct TextLayout::Impl {
             PangoFontDescription* d = describe(p.format, effectiveLanguage(p.format, asked));
             pango_layout_set_font_description(p.layout, d);
             pango_font_description_free(d);
-            PangoAttrList* list = attributes(p, asked);
+            PangoAttrList* list = attributes(p, asked, cursor);
             pango_layout_set_attributes(p.layout, list);
             pango_attr_list_unref(list);
             layOut(p, paragraphs.size(), y);

@@ -137,6 +137,15 @@ TEST_F(TextFieldTest, AutoSizeKeepsItsSide)
     EXPECT_EQ(field->boxWidth(), 80);
     EXPECT_GT(field->numLines(), 2);
     EXPECT_NEAR(field->boxHeight(), field->textHeight() + 2 * TextField::kGutter, 1e-6);
+
+    // A size set after fitting holds until the text changes again: a label capped at a width.
+    field->setWordWrap(false);
+    field->setText("a line much wider than the cap");
+    field->setWidth(60);
+    EXPECT_EQ(field->boxWidth(), 60);
+    field->setText("");
+    field->setHeight(1);
+    EXPECT_EQ(field->boxHeight(), 1);
 }
 
 TEST_F(TextFieldTest, LinesOfAWrappedField)
@@ -422,6 +431,15 @@ TEST_F(TextFieldTest, DragSelectsAndLinksSendEvents)
     pointer(PointerInput::Kind::Down, web.x, web.y);
     pointer(PointerInput::Kind::Up, web.x, web.y);
     EXPECT_EQ(listener->links.size(), 1U); // only event: links are sent
+
+    // Two presses on one place select its word.
+    core::Clock::advance(1000);
+    geom::Point word = at(10);
+    for (int i = 0; i < 2; ++i) {
+        pointer(PointerInput::Kind::Down, word.x - 1, word.y);
+        pointer(PointerInput::Kind::Up, word.x - 1, word.y);
+    }
+    EXPECT_EQ(field->selectedText(), "or");
 
     EXPECT_EQ(field->getCharIndexAtPoint(at(6).x, at(6).y), 6);
     EXPECT_EQ(field->getCharIndexAtPoint(-5, -5), -1);
