@@ -2,9 +2,14 @@
 // A track that moves one numeric property in a straight line.
 
 #include "runtime/tween/Accessor.h"
+#include "runtime/tween/Plugin.h"
 #include "runtime/tween/Track.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace runtime::core {
 class Object;
@@ -39,5 +44,35 @@ private:
     double start_;
     double end_;
 };
+
+// A property of a table that a plugin keeps.
+struct NamedAccessor {
+    std::string_view name;
+    Accessor accessor;
+};
+
+inline std::optional<Accessor> findAccessor(std::span<const NamedAccessor> table, std::string_view name)
+{
+    for (const NamedAccessor& entry : table) {
+        if (entry.name == name) {
+            return entry.accessor;
+        }
+    }
+    return std::nullopt;
+}
+
+// Takes out of `props` every value whose property `find` knows, and adds a number track for each.
+template <class Find>
+void takeNumbers(core::Object& target, Props& props, Tracks& tracks, Find find)
+{
+    std::erase_if(props, [&](const Prop& prop) {
+        std::optional<Accessor> accessor = find(prop.name);
+        if (!accessor || !*accessor) {
+            return false;
+        }
+        tracks.push_back(std::make_unique<NumberTrack>(target, prop.name, *accessor, prop.value));
+        return true;
+    });
+}
 
 } // namespace runtime::tween

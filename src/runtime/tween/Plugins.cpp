@@ -2,7 +2,11 @@
 
 #include "runtime/core/Object.h"
 #include "runtime/core/Registry.h"
+#include "runtime/tween/DisplayPlugin.h"
+#include "runtime/tween/GlowPlugin.h"
+#include "runtime/tween/TintPlugin.h"
 #include "runtime/tween/TweenablePlugin.h"
+#include "runtime/tween/VolumePlugin.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +19,10 @@ std::vector<std::unique_ptr<Plugin>>& Plugins::list()
     static std::vector<std::unique_ptr<Plugin>> plugins = [] {
         std::vector<std::unique_ptr<Plugin>> made;
         made.push_back(std::make_unique<TweenablePlugin>());
+        made.push_back(std::make_unique<DisplayPlugin>());
+        made.push_back(std::make_unique<TintPlugin>());
+        made.push_back(std::make_unique<GlowPlugin>());
+        made.push_back(std::make_unique<VolumePlugin>());
         return made;
     }();
     return plugins;

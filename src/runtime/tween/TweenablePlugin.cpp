@@ -12,14 +12,7 @@ void TweenablePlugin::build(core::Object& target, Props& props, Tracks& tracks) 
     if (tweenable == nullptr) {
         return;
     }
-    std::erase_if(props, [&](const Prop& prop) {
-        std::optional<Accessor> accessor = tweenable->tweenProperty(prop.name);
-        if (!accessor || !*accessor) {
-            return false;
-        }
-        tracks.push_back(std::make_unique<NumberTrack>(target, prop.name, *accessor, prop.value));
-        return true;
-    });
+    takeNumbers(target, props, tracks, [&](std::string_view name) { return tweenable->tweenProperty(name); });
 }
 
 } // namespace runtime::tween
