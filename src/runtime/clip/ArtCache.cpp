@@ -1,0 +1,260 @@
+#include "runtime/clip/ArtCache.h"
+
+#include "runtime/core/Log.h"
+#include "runtime/display/BitmapData.h"
+#include "runtime/display/SvgArt.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <sstream>
+#include <filesystem>
+
+namespace runtime::clip {
+
+namespace {
+
+struct ViewBox {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+};
+
+ViewBox viewBoxOf(const pugi::xml_node& root)
+{
+    ViewBox box;
+    std::istringstream in(root.attribute("viewBox").value());
+    if (!(in >> box.x >> box.y >> box.width >> box.height)) {
+        box = {0, 0, root.attribute("width").as_double(0), root.attribute("height").as_double(0)};
+    }
+    return box;
+}
+
+pugi::xml_node findId(const pugi::xml_node& from, const std::string& id)
+{
+    return from.find_node([&](const pugi::xml_node& node) { return id == node.attribute("id").value(); });
+}
+
+// A drawing of the one element, in the coordinates of the whole drawing, with the styles and
+// definitions it may use.
+std::string isolate(const pugi::xml_node& root, const pugi::xml_node& element, const ViewBox& box)
+{
+    pugi::xml_document out;
+    pugi::xml_node svg = out.append_child("svg");
+    for (const pugi::xml_attribute& attribute : root.attributes()) {
+        std::string name = attribute.name();
+        if (name != "viewBox" && name != "width" && name != "height") {
+            svg.append_attribute(attribute.name()).set_value(attribute.value());
+        }
+    }
+    svg.append_attribute("viewBox").set_value(
+        (std::to_string(box.x) + " " + std::to_string(box.y) + " " + std::to_string(box.width) + " " +
+            std::to_string(box.height))
+            .c_str());
+    svg.append_attribute("width").set_value(box.width);
+    svg.append_attribute("height").set_value(box.height);
+    bool inDefinitions = false;
+    for (pugi::xml_node up = element.parent(); up && up != root; up = up.parent()) {
+        inDefinitions = inDefinitions || std::string(up.name()) == "defs";
+    }
+    for (const pugi::xml_node& child : root.children()) {
+        std::string name = child.name();
+        if (name == "style" || name == "defs") {
+            svg.append_copy(child);
+        }
+    }
+    // The element itself is drawn below, not from the definitions.
+    std::string id = element.attribute("id").value();
+    if (pugi::xml_node copy = findId(svg, id)) {
+        copy.parent().remove_child(copy);
+    }
+    pugi::xml_node into = svg;
+    if (!inDefinitions) {
+        std::vector<pugi::xml_node> chain;
+        for (pugi::xml_node up = element.parent(); up && up != root; up = up.parent()) {
+            chain.push_back(up);
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            pugi::xml_node shell = into.append_child(it->name());
+            for (const pugi::xml_attribute& attribute : it->attributes()) {
+                if (std::string(attribute.name()) != "id") {
+                    shell.append_attribute(attribute.name()).set_value(attribute.value());
+                }
+            }
+            into = shell;
+        }
+    }
+    into.append_copy(element);
+    std::ostringstream text;
+    out.save(text, "", pugi::format_raw);
+    return text.str();
+}
+
+// The area the element covers, in the drawing's coordinates, widened to whole units.
+bool inkOf(const std::string& svg, const std::string& id, const ViewBox& box, ViewBox& ink)
+{
+    GError* error = nullptr;
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    if (handle == nullptr) {
+        if (error != nullptr) {
+            g_error_free(error);
+        }
+        return false;
+    }
+    RsvgRectangle viewport{0, 0, box.width, box.height};
+    RsvgRectangle inkRect{};
+    RsvgRectangle logical{};
+    std::string target = "#" + id;
+    bool ok = rsvg_handle_get_geometry_for_layer(handle, target.c_str(), &viewport, &inkRect, &logical, &error) != 0;
+    if (error != nullptr) {
+        g_error_free(error);
+    }
+    g_object_unref(handle);
+    if (!ok || !(inkRect.width > 0) || !(inkRect.height > 0)) {
+        return false;
+    }
+    double left = std::floor(inkRect.x + box.x);
+    double top = std::floor(inkRect.y + box.y);
+    ink = {left, top, std::ceil(inkRect.x + box.x + inkRect.width) - left,
+        std::ceil(inkRect.y + box.y + inkRect.height) - top};
+    return true;
+}
+
+core::Ref<display::BitmapData> fromSurface(cairo_surface_t* surface)
+{
+    cairo_surface_flush(surface);
+    int width = cairo_image_surface_get_width(surface);
+    int height = cairo_image_surface_get_height(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    if (width <= 0 || height <= 0 || data == nullptr) {
+        return nullptr;
+    }
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    bool opaque = cairo_image_surface_get_format(surface) == CAIRO_FORMAT_RGB24;
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x) {
+            std::uint32_t pixel = row[x];
+            pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+                opaque ? (pixel | 0xFF000000U) : pixel;
+        }
+    }
+    return core::make<display::BitmapData>(width, height, std::move(pixels), !opaque);
+}
+
+} // namespace
+
+struct ArtCache::Documents {
+    struct Document {
+        pugi::xml_document xml;
+        std::string text;
+        bool ok = false;
+    };
+    std::map<std::string, std::unique_ptr<Document>> byFile;
+
+    Document& get(const std::string& file)
+    {
+        auto& slot = byFile[file];
+        if (!slot) {
+            slot = std::make_unique<Document>();
+            pugi::xml_parse_result result = slot->xml.load_file(file.c_str());
+            slot->ok = result && slot->xml.document_element();
+            if (!slot->ok) {
+                core::Log::debug("[clip] cannot read the art '{}': {}", file, result.description());
+            }
+        }
+        return *slot;
+    }
+};
+
+ArtCache::ArtCache()
+    : documents_(std::make_unique<Documents>())
+{
+}
+
+ArtCache::~ArtCache() = default;
+
+const ArtCache::Piece& ArtCache::piece(const std::string& file, const std::string& id)
+{
+    std::string key = file + "#" + id;
+    auto found = pieces_.find(key);
+    if (found != pieces_.end()) {
+        return found->second;
+    }
+    Piece& piece = pieces_[key];
+    auto& document = documents_->get(file);
+    if (!document.ok) {
+        return piece;
+    }
+    pugi::xml_node root = document.xml.document_element();
+    ViewBox box = viewBoxOf(root);
+    try {
+        if (id.empty()) {
+            std::ostringstream text;
+            document.xml.save(text, "", pugi::format_raw);
+            piece.art = display::SvgArt::parse(text.str());
+            double sx = piece.art->width() > 0 ? box.width / piece.art->width() : 1;
+            double sy = piece.art->height() > 0 ? box.height / piece.art->height() : 1;
+            piece.placement = geom::Matrix{sx, 0, 0, sy, box.x, box.y};
+            return piece;
+        }
+        pugi::xml_node element = findId(root, id);
+        if (!element) {
+            core::Log::debug("[clip] the art '{}' has no element '{}'", file, id);
+            return piece;
+        }
+        ViewBox ink;
+        if (!inkOf(isolate(root, element, box), id, box, ink)) {
+            return piece; // an empty group: a handle that draws nothing
+        }
+        piece.art = display::SvgArt::parse(isolate(root, element, ink));
+        piece.placement = geom::Matrix::translation(ink.x, ink.y);
+    } catch (const std::exception& error) {
+        core::Log::debug("[clip] cannot draw the art '{}#{}': {}", file, id, error.what());
+        piece.art = nullptr;
+    }
+    return piece;
+}
+
+core::Ref<display::BitmapData> ArtCache::bitmap(const std::string& file, const std::string& id, double scale)
+{
+    std::filesystem::path path(file);
+    std::error_code error;
+    bool isArt = path.extension() == ".svg";
+    if (!isArt && !std::filesystem::is_regular_file(path, error)) {
+        path += ".svg"; // the source of a picture that the content build draws
+        isArt = true;
+    }
+    if (!isArt) {
+        cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+        core::Ref<display::BitmapData> data;
+        if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+            data = fromSurface(surface);
+        }
+        cairo_surface_destroy(surface);
+        if (!data) {
+            core::Log::debug("[clip] cannot read the picture '{}'", file);
+        }
+        return data;
+    }
+    const Piece& art = piece(path.string(), id);
+    if (!art.art) {
+        return nullptr;
+    }
+    int width = std::max(1, static_cast<int>(std::ceil(art.art->width() * art.placement.a * scale)));
+    int height = std::max(1, static_cast<int>(std::ceil(art.art->height() * art.placement.d * scale)));
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, scale * art.placement.a, scale * art.placement.d);
+    art.art->render(cr);
+    cairo_destroy(cr);
+    auto data = fromSurface(surface);
+    cairo_surface_destroy(surface);
+    return data;
+}
+
+} // namespace runtime::clip

@@ -1,0 +1,305 @@
+#include "runtime/clip/ClipReader.h"
+#include "runtime/clip/Library.h"
+#include "runtime/clip/MovieClip.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Registry.h"
+#include "runtime/display/Stage.h"
+#include "runtime/tween/Ease.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace runtime::clip {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = CLIP_FIXTURES;
+
+class Playback : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        stage_ = core::make<display::Stage>(200, 100);
+        library_ = core::make<Library>();
+        ClipReader::readFile(*library_, kFixtures / "playback.clip", kFixtures);
+    }
+
+    core::Ref<MovieClip> onStage(const std::string& name)
+    {
+        auto clip = core::cast<MovieClip>(library_->create(name));
+        EXPECT_NE(clip, nullptr) << name;
+        stage_->addChild(clip);
+        return clip;
+    }
+    void frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            stage_->hostEnterFrame();
+        }
+    }
+
+    core::Ref<display::Stage> stage_;
+    core::Ref<Library> library_;
+};
+
+TEST_F(Playback, ScriptRunsOncePerArrivalAfterItsChildrenExist)
+{
+    auto clip = onStage("t.Five");
+    std::vector<int> seen; // the frame of each run, with whether `box` existed
+    clip->addFrameScript(3, [&] { seen.push_back(clip->getChildByName("box") ? 3 : -3); });
+    frames(1); // frame 1 arrives: its lines and script run
+    EXPECT_EQ(clip->currentFrame(), 1);
+    frames(2);
+    EXPECT_EQ(clip->currentFrame(), 3);
+    EXPECT_EQ(seen, (std::vector<int>{3}));
+    frames(5); // round once more
+    EXPECT_EQ(seen, (std::vector<int>{3, 3}));
+    clip->stop();
+    frames(10); // holding runs nothing again
+    EXPECT_EQ(seen, (std::vector<int>{3, 3}));
+    clip->gotoAndStop(1);
+    clip->gotoAndStop(3); // a jump from outside any script runs the script before it returns
+    EXPECT_EQ(seen, (std::vector<int>{3, 3, 3}));
+    clip->gotoAndStop(3); // no arrival: it is there already
+    EXPECT_EQ(seen.size(), 3U);
+}
+
+TEST_F(Playback, JumpInAScriptRunsTheTargetAfterTheScriptReturns)
+{
+    auto clip = onStage("t.Five");
+    std::vector<std::string> log;
+    clip->addFrameScript(2, [&] {
+        log.push_back("2 begins");
+        clip->gotoAndStop(4);
+        EXPECT_EQ(clip->currentFrame(), 4);
+        EXPECT_EQ(clip->getChildByName("box") != nullptr, true); // the target's children exist at once
+        log.push_back("2 ends");
+    });
+    clip->addFrameScript(4, [&] { log.push_back("4"); });
+    frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"2 begins", "2 ends", "4"}));
+    frames(3);
+    EXPECT_EQ(clip->currentFrame(), 4);
+}
+
+TEST_F(Playback, ChildKeepsItsIdentityInsideItsSpanAndIsRebuiltOutside)
+{
+    auto clip = onStage("t.Spans");
+    clip->gotoAndStop(3);
+    auto middle = clip->getChildByName("middle");
+    auto always = clip->getChildByName("always");
+    ASSERT_NE(middle, nullptr);
+    int heard = 0;
+    middle->addEventListener("poke", [&](core::Event&) { ++heard; });
+    clip->gotoAndStop(6);
+    EXPECT_EQ(clip->getChildByName("middle"), middle);
+    middle->dispatch("poke");
+    EXPECT_EQ(heard, 1);
+    clip->gotoAndStop(9);
+    EXPECT_EQ(clip->getChildByName("middle"), nullptr);
+    EXPECT_NE(clip->getChildByName("late"), nullptr);
+    clip->gotoAndStop(2);
+    EXPECT_NE(clip->getChildByName("middle"), nullptr);
+    EXPECT_NE(clip->getChildByName("middle"), middle);
+    EXPECT_EQ(clip->getChildByName("always"), always);
+    // Depth follows the order of writing, whatever order the children came in.
+    EXPECT_EQ(clip->getChildIndex(*always), 0);
+    EXPECT_EQ(clip->getChildIndex(*clip->getChildByName("middle")), 1);
+}
+
+TEST_F(Playback, NestedClipPlaysOnWhileItsParentHolds)
+{
+    auto holder = onStage("t.Holder");
+    auto inner = core::cast<MovieClip>(holder->getChildByName("inner"));
+    ASSERT_NE(inner, nullptr);
+    frames(3);
+    EXPECT_EQ(holder->currentFrame(), 1);
+    EXPECT_FALSE(holder->isPlaying());
+    EXPECT_EQ(inner->currentFrame(), 3);
+    frames(2);
+    EXPECT_EQ(inner->currentFrame(), 1); // it loops
+}
+
+TEST_F(Playback, ClipThatLeftItsTimelineOrTheStageRunsNoMoreScripts)
+{
+    auto parent = onStage("t.Parent");
+    auto inner = core::cast<MovieClip>(parent->getChildByName("inner"));
+    int runs = 0;
+    inner->addFrameScript(2, [&] { ++runs; });
+    frames(2);
+    EXPECT_EQ(runs, 1);
+    frames(2); // parent on 4: the span 1-3 has ended
+    EXPECT_EQ(parent->getChildByName("inner"), nullptr);
+    int before = inner->currentFrame();
+    frames(8);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(inner->currentFrame(), before);
+
+    auto alone = onStage("t.Five");
+    int aloneRuns = 0;
+    alone->addFrameScript(2, [&] { ++aloneRuns; });
+    alone->addFrameScript(1, [&] { stage_->removeChild(*alone); });
+    frames(6);
+    EXPECT_EQ(aloneRuns, 0);
+}
+
+TEST_F(Playback, ChainOfJumpsInScriptsDoesNotDeepenTheStack)
+{
+    auto clip = onStage("t.Ping");
+    constexpr int kJumps = 100000;
+    int jumps = 0;
+    std::uintptr_t first = 0;
+    std::uintptr_t deepest = 0;
+    auto bounce = [&](int to) {
+        int marker = 0;
+        auto here = reinterpret_cast<std::uintptr_t>(&marker);
+        if (first == 0) {
+            first = here;
+        }
+        deepest = std::min(deepest == 0 ? here : deepest, here);
+        if (++jumps < kJumps) {
+            clip->gotoAndStop(to);
+        }
+    };
+    clip->addFrameScript(1, [&] { bounce(2); });
+    clip->addFrameScript(2, [&] { bounce(1); });
+    frames(1);
+    EXPECT_EQ(jumps, kJumps);
+    constexpr std::uintptr_t kFewFrames = 16 * 1024;
+    EXPECT_LT(first - deepest, kFewFrames);
+}
+
+TEST_F(Playback, KeysEaseBetweenValues)
+{
+    auto clip = onStage("t.Eased");
+    struct Case {
+        const char* child;
+        int frame;
+        double x;
+    };
+    const Case cases[] = {
+        {"linear", 1, 0}, {"linear", 6, 50}, {"linear", 11, 100},
+        {"in", 6, 100 * tween::Ease::cubicIn(0.5)}, {"in", 11, 100},
+        {"step", 10, 0}, {"step", 11, 100},
+        {"held", 3, 7}, {"held", 11, 7},
+    };
+    for (const Case& c : cases) {
+        clip->gotoAndStop(c.frame);
+        EXPECT_NEAR(clip->getChildByName(c.child)->x(), c.x, 1e-9) << c.child << " on " << c.frame;
+    }
+    auto held = clip->getChildByName("held");
+    clip->gotoAndStop(3);
+    EXPECT_EQ(held->y(), 0); // before its first key a setting keeps the child's own value
+    clip->gotoAndStop(8);
+    EXPECT_NEAR(held->y(), 11, 1e-9);
+    EXPECT_NEAR(held->alpha(), 0.75, 1e-9); // from the child's own alpha 1 towards the key's 0.5 over 1..11
+}
+
+TEST_F(Playback, CameraMovesOnlyTheLayersThatAreNotFixed)
+{
+    auto shot = onStage("t.Shot");
+    auto tree = shot->getChildByName("tree");
+    auto title = shot->getChildByName("title");
+    EXPECT_DOUBLE_EQ(tree->x(), 100); // centred on the view's middle: as authored
+    shot->gotoAndStop(11);
+    // Zoom 2 about the centre 150,50: the point 100,100 goes to (100-150)*2+100, (100-50)*2+50.
+    EXPECT_DOUBLE_EQ(tree->x(), 0);
+    EXPECT_DOUBLE_EQ(tree->y(), 150);
+    EXPECT_DOUBLE_EQ(tree->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(title->x(), 10);
+    EXPECT_DOUBLE_EQ(title->scaleX(), 1);
+    shot->gotoAndStop(6); // halfway: centre 125,50, zoom 1.5
+    EXPECT_DOUBLE_EQ(tree->x(), (100 - 125) * 1.5 + 100);
+}
+
+TEST_F(Playback, StopAndEventLinesRunOnTheirFrames)
+{
+    auto clip = onStage("t.Lines");
+    int events = 0;
+    clip->addEventListener("reached", [&](core::Event&) { ++events; });
+    frames(6);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(clip->currentFrame(), 3);
+    EXPECT_FALSE(clip->isPlaying());
+}
+
+TEST_F(Playback, KeyThatShowsAnotherSymbolKeepsTheName)
+{
+    auto clip = onStage("t.Swap");
+    clip->gotoAndStop(5);
+    auto who = clip->getChildByName("who");
+    ASSERT_NE(core::cast<MovieClip>(who), nullptr);
+    EXPECT_EQ(core::cast<MovieClip>(who)->totalFrames(), 5);
+    clip->gotoAndStop(2);
+    EXPECT_EQ(core::cast<MovieClip>(clip->getChildByName("who")), nullptr);
+}
+
+class SceneClass : public MovieClip {
+public:
+    bool boxInConstructed = false;
+    int scripted = 0;
+
+protected:
+    void constructed() override
+    {
+        MovieClip::constructed();
+        boxInConstructed = getChildByName("box") != nullptr;
+        addFrameScript(1, {this, &SceneClass::first});
+    }
+
+private:
+    void first()
+    {
+        ++scripted;
+        stop();
+    }
+};
+
+TEST_F(Playback, ClassOfASymbolFindsItsChildrenInConstructed)
+{
+    core::Registry::add<SceneClass>("t.Scene");
+    auto scene = core::cast<SceneClass>(library_->create("t::Scene"));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->boxInConstructed);
+    EXPECT_EQ(scene->totalFrames(), 4);
+    stage_->addChild(scene);
+    frames(3);
+    EXPECT_EQ(scene->scripted, 1);
+    EXPECT_EQ(scene->currentFrame(), 1);
+}
+
+TEST_F(Playback, CreatingWhatIsNoSymbolGivesNullAndADebugLine)
+{
+    std::vector<std::string> lines;
+    core::Log::setVerbose(true);
+    auto previous = core::Log::setSink([&](core::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(library_->create("t.Nothing"), nullptr);
+    core::Log::setSink(previous);
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_NE(lines[0].find("t.Nothing"), std::string::npos);
+}
+
+TEST_F(Playback, LabelsNameFrames)
+{
+    auto library = core::make<Library>();
+    ClipReader::readText(*library, "clip t.L frames 9\n  label 3 go\n  label 7 end\n", "labels.clip", kFixtures);
+    auto clip = core::cast<MovieClip>(library->create("t.L"));
+    stage_->addChild(clip);
+    clip->gotoAndStop("end");
+    EXPECT_EQ(clip->currentFrame(), 7);
+    EXPECT_EQ(clip->currentFrameLabel(), "end");
+    clip->gotoAndStop(5);
+    EXPECT_EQ(clip->currentLabel(), "go");
+    EXPECT_EQ(clip->currentFrameLabel(), "");
+    clip->gotoAndPlay("go");
+    EXPECT_TRUE(clip->isPlaying());
+    EXPECT_THROW(clip->gotoAndStop("nowhere"), std::invalid_argument);
+}
+
+} // namespace
+} // namespace runtime::clip
