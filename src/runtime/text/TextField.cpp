@@ -709,6 +709,8 @@ void TextField::onMouseDown(MouseEvent& event)
     dragging_ = true;
     draggedSelection_ = false;
     if (display::Stage* s = stage()) {
+        // The stage hears the pointer wherever it goes while the button is down.
+        dragStage_ = s->self<display::Stage>();
         s->addEventListener(MouseEvent::MOUSE_MOVE, {this, &TextField::onStageMouseMove});
         s->addEventListener(MouseEvent::MOUSE_UP, {this, &TextField::onStageMouseUp});
     }
@@ -736,10 +738,11 @@ void TextField::onStageMouseMove(MouseEvent& event)
 void TextField::onStageMouseUp()
 {
     dragging_ = false;
-    if (display::Stage* s = stage()) {
+    if (core::Ref<display::Stage> s = dragStage_.lock()) {
         s->removeEventListener(MouseEvent::MOUSE_MOVE, {this, &TextField::onStageMouseMove});
         s->removeEventListener(MouseEvent::MOUSE_UP, {this, &TextField::onStageMouseUp});
     }
+    dragStage_.reset();
 }
 
 void TextField::onClick(MouseEvent& event)

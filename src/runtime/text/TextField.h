@@ -21,6 +21,7 @@
 namespace runtime::display {
 class KeyboardEvent;
 class MouseEvent;
+class Stage;
 } // namespace runtime::display
 
 namespace runtime::text {
@@ -232,6 +233,7 @@ private:
     double scrollH_ = 0;
     std::size_t compositionCursor_ = 0;
     bool dragging_ = false;
+    core::WeakRef<display::Stage> dragStage_;
     bool draggedSelection_ = false;
     std::int64_t lastPressMs_ = -kDoubleClickMs;
     std::size_t lastPressIndex_ = 0;

@@ -3,7 +3,8 @@
 // one Pango layout per paragraph so that each paragraph keeps its own alignment, margins and leading.
 // It measures, hit-tests and draws into a cairo context, and does no work until asked and none again
 // until something changes. Coordinates are the text's own: (0, 0) is the top left of the first line's
-// box, before any gutter or scrolling. Indices count code points.
+// box, before any gutter or scrolling. Indices count code points. Layouts live on the game thread: they
+// share one Pango context, and Pango's font map belongs to the thread that made it.
 
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Rectangle.h"
