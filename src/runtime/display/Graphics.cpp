@@ -244,6 +244,15 @@ bool Graphics::isPlainVector() const
                         [](const Item& item) { return item.art || (item.fill && item.fill->bitmap); });
 }
 
+std::size_t Graphics::segmentCount() const
+{
+    std::size_t count = 0;
+    for (const Item& item : items_) {
+        count += item.path.size();
+    }
+    return count;
+}
+
 geom::Rectangle Graphics::bounds(bool withStrokes) const
 {
     Extent total;

@@ -64,6 +64,8 @@ public:
     std::uint64_t version() const { return version_; }
     // True when the drawing holds only plain fills and lines (no bitmap fill, no vector art).
     bool isPlainVector() const;
+    // How many path segments the drawing holds.
+    std::size_t segmentCount() const;
 
 private:
     enum class Verb { Move, Line, Quad, Cubic };

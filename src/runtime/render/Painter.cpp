@@ -21,6 +21,8 @@ constexpr std::uint32_t kByte = 0xFF;
 constexpr double kMovingTolerance = 0.25;
 // Pictures larger than this on either side are not kept; the content is drawn directly.
 constexpr double kMaxCacheSide = 4096;
+// Plain drawings of at most this many segments are filled directly every time.
+constexpr std::size_t kDirectSegments = 16;
 
 enum class Snapping { Never, Always, Auto }; // the order of Bitmap::PixelSnapping
 
@@ -142,7 +144,9 @@ void Painter::drawVector(const display::Graphics& graphics, const display::Displ
     const geom::Matrix& m = matrix_;
     geom::ColorTransform key = withoutAlpha(color_);
     double alpha = color_.alphaMultiplier;
-    if (m.isAxisAligned()) {
+    // Plain figures of a few segments fill faster than a picture of them copies.
+    bool worthKeeping = !graphics.isPlainVector() || graphics.segmentCount() > kDirectSegments;
+    if (m.isAxisAligned() && worthKeeping) {
         RasterCache& cache = cacheOf(owner, owner.render_.cache);
         if (cache.matches(m, key, graphics.version(), &graphics)) {
             blit(cr_, cache.surface(), static_cast<int>(std::lround(m.tx)) + cache.originX(),
@@ -177,7 +181,9 @@ void Painter::drawVector(const display::Graphics& graphics, const display::Displ
     if (!settled_) {
         cairo_set_antialias(cr_, CAIRO_ANTIALIAS_FAST);
         cairo_set_tolerance(cr_, kMovingTolerance);
-        settleLater(owner);
+        if (worthKeeping || !m.isAxisAligned()) {
+            settleLater(owner);
+        }
     }
     graphics.paint(*this);
     cairo_restore(cr_);

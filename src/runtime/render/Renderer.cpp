@@ -142,7 +142,9 @@ geom::Rectangle Renderer::gather(DisplayObject& object, const geom::Matrix& devi
     }
     if (const auto* children = object.childList()) {
         for (const auto& child : *children) {
-            geom::Rectangle b = (this->*step)(*child, child->matrix_.concat(inner));
+            const auto& cs = child->render_;
+            bool clean = step == &Renderer::collect && cs.drawn && !cs.selfDirty && !cs.childDirty;
+            geom::Rectangle b = clean ? cs.deviceBounds : (this->*step)(*child, child->matrix_.concat(inner));
             if (child->maskOwner_ == nullptr) {
                 bounds = bounds.unite(b);
             }
@@ -264,7 +266,9 @@ std::vector<geom::Rectangle> Renderer::render(const PixelView& target)
         box = box.unite(r);
     }
     cairo_clip(cr);
+    drawing_ = rects;
     draw(cr, box);
+    drawing_.clear();
     cairo_destroy(cr);
     cairo_surface_flush(out);
     cairo_surface_destroy(out);
@@ -286,6 +290,15 @@ void Renderer::drawEverything(const PixelView& target)
     cairo_surface_destroy(out);
 }
 
+bool Renderer::inDamage(const geom::Rectangle& bounds, const geom::Rectangle& clip) const
+{
+    if (!bounds.intersects(clip)) {
+        return false;
+    }
+    return drawing_.size() < 2 ||
+           std::any_of(drawing_.begin(), drawing_.end(), [&](const geom::Rectangle& r) { return bounds.intersects(r); });
+}
+
 void Renderer::draw(_cairo* cr, const geom::Rectangle& clip)
 {
     std::uint32_t color = stage_->color();
@@ -302,7 +315,7 @@ void Renderer::paint(_cairo* cr, const DisplayObject& object, const geom::Matrix
                      const geom::ColorTransform& parentColor, const geom::Rectangle& clip)
 {
     const auto& state = object.render_;
-    if (!object.visible_ || object.maskOwner_ != nullptr || (culling_ && !state.deviceBounds.intersects(clip))) {
+    if (!object.visible_ || object.maskOwner_ != nullptr || (culling_ && !inDamage(state.deviceBounds, clip))) {
         return;
     }
     geom::ColorTransform own = object.colorTransform_;
@@ -353,6 +366,9 @@ void Renderer::paintInside(_cairo* cr, const DisplayObject& object, const geom::
     }
     if (const auto* children = object.childList()) {
         for (const auto& child : *children) {
+            if (culling_ && child->visible_ && !inDamage(child->render_.deviceBounds, clip)) {
+                continue;
+            }
             paint(cr, *child, child->matrix_.concat(inner), color, clip);
         }
     }
@@ -410,11 +426,15 @@ void Renderer::paintFiltered(_cairo* cr, const DisplayObject& object, const geom
     cairo_surface_set_device_offset(picture, -area.x, -area.y);
     cairo_t* pcr = cairo_create(picture);
     geom::ColorTransform inside = opaque(color);
+    // The whole picture is needed, not only its damaged parts.
+    std::vector<geom::Rectangle> drawing = std::move(drawing_);
+    drawing_.clear();
     if (object.mask_) {
         paintMasked(pcr, object, device, inside, area);
     } else {
         paintInside(pcr, object, device, inside, area);
     }
+    drawing_ = std::move(drawing);
     cairo_destroy(pcr);
     cairo_surface_flush(picture);
     PixelView view{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture)), w, h,

@@ -61,12 +61,15 @@ private:
     void paintMasked(_cairo* cr, const display::DisplayObject& object, const geom::Matrix& device,
                      const geom::ColorTransform& color, const geom::Rectangle& clip);
     std::vector<geom::Rectangle> mergedDamage();
+    // Whether device bounds meet what is drawn now.
+    bool inDamage(const geom::Rectangle& bounds, const geom::Rectangle& clip) const;
     double filterScale() const;
 
     Renderer() = default;
 
     display::Stage* stage_ = nullptr;
     std::vector<geom::Rectangle> damage_;
+    std::vector<geom::Rectangle> drawing_; // the damage of the frame being drawn
     std::vector<std::weak_ptr<const display::DisplayObject>> settling_;
     geom::Rectangle surfaceRect_;
     geom::Matrix stageMatrix_;

@@ -21,6 +21,7 @@ using namespace runtime::display;
 namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr int kRoundingStep = 8;
 
 // A stage of 100 by 100 on a window buffer of its own.
 struct Screen {
@@ -222,7 +223,22 @@ TEST(Render, AMovedObjectDamagesItsOldAndNewPlaceOnly)
     expectPixel(screen.at(35, 5), 0xFFFF0000);
 }
 
+// The largest difference of one channel between two pictures of one size.
+int largestDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
+{
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (int shift : {24, 16, 8, 0}) {
+            largest = std::max(largest, std::abs(channel(a[i], shift) - channel(b[i], shift)));
+        }
+    }
+    return largest;
+}
+
 // Random changes, each frame drawn only where it changed, must give the pixels of drawing everything.
+// A picture composed in a group of the damaged area samples scaled bitmaps from another origin, in
+// fixed point, so the edges of such a group may round a few steps apart; a missed or misplaced redraw
+// differs by far more.
 TEST(Render, DrawingOnlyWhatChangedEqualsDrawingEverything)
 {
     Screen screen(120, 90, 1.5);
@@ -231,8 +247,16 @@ TEST(Render, DrawingOnlyWhatChangedEqualsDrawingEverything)
     auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     auto data = make<BitmapData>(12, 8, true, 0x80FF8800);
     std::vector<Ref<DisplayObject>> objects;
-    std::vector<Ref<Sprite>> groups{screen.stage->addChild(make<Sprite>()), screen.stage->addChild(make<Sprite>())};
+    std::vector<Ref<Sprite>> groups{screen.stage->addChild(make<Sprite>()), screen.stage->addChild(make<Sprite>()),
+                                    screen.stage->addChild(make<Sprite>())};
     groups[1]->setFilters({make<GlowFilter>(0x00FFFF, 1, 6, 6, 2, 1)});
+    groups[2]->setBlendMode(BlendMode::Layer);
+    groups[2]->setAlpha(0.6);
+    groups[2]->setScrollRect(geom::Rectangle{-10, -10, 70, 50});
+    auto mask = screen.stage->addChild(make<Shape>());
+    mask->graphics().beginFill(0);
+    mask->graphics().drawCircle(40, 30, 30);
+    groups[0]->setMask(mask);
     for (int i = 0; i < 24; ++i) {
         Ref<DisplayObject> object;
         if (i % 3 == 0) {
@@ -248,20 +272,20 @@ TEST(Render, DrawingOnlyWhatChangedEqualsDrawingEverything)
             object = shape;
         }
         object->setPosition(between(0, 80), between(0, 60));
-        groups[static_cast<std::size_t>(i % 2)]->addChild(object);
+        groups[static_cast<std::size_t>(i % 3)]->addChild(object);
         objects.push_back(object);
     }
-    for (int frame = 0; frame < 60; ++frame) {
+    for (int frame = 0; frame < 150; ++frame) {
         for (int change = pick(4); change >= 0; --change) {
             const Ref<DisplayObject>& o = objects[static_cast<std::size_t>(pick(static_cast<int>(objects.size())))];
-            switch (pick(8)) {
+            switch (pick(9)) {
             case 0: o->setPosition(between(-10, 90), between(-10, 70)); break;
             case 1: o->setRotation(between(-180, 180)); break;
             case 2: o->setAlpha(between(0, 1)); break;
             case 3: o->setVisible(!o->visible()); break;
             case 4: o->setScaleX(between(0.5, 2)); break;
             case 5: {
-                auto& g = groups[static_cast<std::size_t>(pick(2))];
+                auto& g = groups[static_cast<std::size_t>(pick(3))];
                 g->addChildAt(o, pick(g->numChildren() + 1));
                 break;
             }
@@ -272,12 +296,15 @@ TEST(Render, DrawingOnlyWhatChangedEqualsDrawingEverything)
                 o->setColorTransform(ct);
                 break;
             }
+            case 7:
+                groups[static_cast<std::size_t>(pick(3))]->setPosition(between(-5, 5), between(-5, 5));
+                break;
             default:
-                groups[0]->setPosition(between(-5, 5), between(-5, 5));
+                mask->setPosition(between(-20, 20), between(-20, 20));
                 break;
             }
         }
         screen.render();
-        ASSERT_EQ(screen.pixels, screen.everything()) << "frame " << frame;
+        ASSERT_LE(largestDifference(screen.pixels, screen.everything()), kRoundingStep) << "frame " << frame;
     }
 }
