@@ -13,7 +13,8 @@ constexpr double kMillisecondsPerSecond = 1000;
 
 TweenEngine& TweenEngine::instance()
 {
-    static TweenEngine engine;
+    // Never destroyed: tweens still held elsewhere at exit ask it to forget them as they go.
+    static TweenEngine& engine = *new TweenEngine;
     return engine;
 }
 
