@@ -2,6 +2,7 @@
 
 #include "runtime/core/Log.h"
 #include "runtime/host/Application.h"
+#include "runtime/io/Storage.h"
 
 #include <CLI/CLI.hpp>
 
@@ -84,6 +85,11 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
 void Options::apply() const
 {
     core::Log::setVerbose(verbose_);
+    if (dataDir_.empty()) {
+        io::Storage::setGame(program_);
+    } else {
+        io::Storage::setDataFolder(dataDir_);
+    }
     Application& application = Application::instance();
     if (!os_.empty()) {
         application.setOsName(os_);

@@ -36,7 +36,8 @@ public:
     // The words after the options, handed to the game when it is launched.
     const std::vector<std::string>& arguments() const { return arguments_; }
 
-    // Hands --os, --lang and --verbose to the application and the log.
+    // Hands --os, --lang and --verbose to the application and the log, and --data-dir to the storage
+    // (without it, saved data goes to the program's folder in the user's data folder).
     void apply() const;
 
 private:

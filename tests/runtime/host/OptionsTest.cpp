@@ -1,5 +1,6 @@
 #include "runtime/host/Options.h"
 #include "runtime/host/Application.h"
+#include "runtime/io/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,11 @@ TEST(Options, SharedOptionsAndTheGamesOwnAreRead)
     run.options.apply();
     EXPECT_EQ(Application::instance().osName(), "Windows 10");
     EXPECT_EQ(Application::instance().language(), "zh-TW");
+    EXPECT_EQ(runtime::io::Paths::dataFolder(), "/tmp/saves");
+
+    CommandLine plain({});
+    plain.options.apply();
+    EXPECT_EQ(runtime::io::Paths::dataFolder().filename(), "mirel");
 }
 
 TEST(Options, VersionAndHelpEndAtOnceWithoutError)
