@@ -1,8 +1,12 @@
 #include "runtime/display/SvgArt.h"
 
+#include "runtime/display/BitmapData.h"
+
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -78,6 +82,20 @@ void SvgArt::render(_cairo* cr) const
 {
     RsvgRectangle viewport{0, 0, bounds_.width, bounds_.height};
     rsvg_handle_render_document(handle_->handle, cr, &viewport, nullptr);
+}
+
+core::Ref<BitmapData> SvgArt::rasterize(double scale) const
+{
+    int w = std::max(1, static_cast<int>(std::ceil(bounds_.width * scale)));
+    int h = std::max(1, static_cast<int>(std::ceil(bounds_.height * scale)));
+    auto picture = core::make<BitmapData>(w, h, true, 0);
+    cairo_t* cr = cairo_create(picture->surface());
+    cairo_scale(cr, scale, scale);
+    render(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(picture->surface());
+    picture->pixelsChanged();
+    return picture;
 }
 
 bool SvgArt::covers(double x, double y) const

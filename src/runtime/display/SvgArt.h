@@ -14,6 +14,8 @@ struct _cairo;
 
 namespace runtime::display {
 
+class BitmapData;
+
 class SvgArt : public core::Object {
 public:
     // Parses SVG text; throws std::invalid_argument when it is not valid SVG.
@@ -28,6 +30,9 @@ public:
 
     // Renders onto a cairo context whose matrix maps the art's units to the device.
     void render(_cairo* cr) const;
+    // The art as a picture at `scale` device pixels per unit. It may run on a worker thread (for a
+    // backdrop rasterised ahead of its shot), as long as no other thread uses this art meanwhile.
+    core::Ref<BitmapData> rasterize(double scale) const;
     // Whether the art covers a point of its own units with an alpha above zero.
     bool covers(double x, double y) const;
 

@@ -4,6 +4,7 @@
 #include "runtime/display/GlowFilter.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/display/SvgArt.h"
 
 #include <gtest/gtest.h>
 
@@ -110,4 +111,16 @@ TEST(BitmapData, ApplyFilterAndDispose)
     EXPECT_EQ(target->width(), 0);
     EXPECT_EQ(target->getPixel32(4, 4), 0U);
     EXPECT_EQ(bitmap->width(), 0);
+}
+
+TEST(BitmapData, VectorArtRasterisesAtAScale)
+{
+    auto art = SvgArt::parse(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="5">
+        <rect x="5" width="5" height="5" fill="#ff0000"/></svg>)");
+    auto picture = art->rasterize(2);
+    EXPECT_EQ(picture->width(), 20);
+    EXPECT_EQ(picture->height(), 10);
+    EXPECT_EQ(picture->getPixel32(15, 5), 0xFFFF0000U);
+    EXPECT_EQ(picture->getPixel32(5, 5), 0U);
+    EXPECT_THROW(SvgArt::parse("not svg"), std::invalid_argument);
 }

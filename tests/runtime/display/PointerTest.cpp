@@ -1,3 +1,4 @@
+#include "runtime/core/Clock.h"
 #include "runtime/display/FocusEvent.h"
 #include "runtime/display/Keyboard.h"
 #include "runtime/display/KeyboardEvent.h"
@@ -6,6 +7,7 @@
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/StageInput.h"
 #include "runtime/display/TouchEvent.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +101,28 @@ TEST_F(PointerFixture, ClickNeedsPressAndReleaseOnOneObject)
     down(10, 10);
     up(12, 12);
     EXPECT_EQ(journal->take(), (std::vector<std::string>{"a:mouseDown", "a:mouseUp", "a:click"}));
+}
+
+TEST_F(PointerFixture, ASecondQuickClickIsADoubleClickWhereEnabled)
+{
+    core::Clock::useVirtual();
+    auto a = stage->addChild(button("a", 0, 0, 40, 40));
+    journal->watch(a, {MouseEvent::CLICK, MouseEvent::DOUBLE_CLICK});
+    auto click = [&] {
+        down(10, 10);
+        up(10, 10);
+    };
+    click();
+    click();
+    a->setDoubleClickEnabled(true);
+    core::Clock::advance(StageInput::kDoubleClickMs + 1);
+    click();
+    core::Clock::advance(StageInput::kDoubleClickMs + 1);
+    click();
+    core::Clock::advance(StageInput::kDoubleClickMs);
+    click();
+    EXPECT_EQ(journal->take(),
+              (std::vector<std::string>{"a:click", "a:click", "a:click", "a:click", "a:doubleClick"}));
 }
 
 TEST_F(PointerFixture, EveryMouseEventHasItsTouchTwinFirst)

@@ -205,6 +205,26 @@ TEST(Render, AStillFrameDrawsNoPixel)
     EXPECT_TRUE(screen.render().empty());
 }
 
+TEST(Render, VectorArtIsDrawnAgainOnceAZoomStops)
+{
+    Screen screen;
+    auto art = screen.stage->addChild(make<Shape>());
+    art->graphics().beginFill(0x0000FF);
+    for (int i = 0; i < 12; ++i) { // enough segments to be kept as a picture
+        art->graphics().drawCircle(10 + i * 3, 10 + i * 2, 6);
+    }
+    screen.render();
+    for (double scale : {1.1, 1.2, 1.3}) {
+        art->setScaleX(scale);
+        art->setScaleY(scale);
+        EXPECT_FALSE(screen.render().empty());
+    }
+    // The zoom stopped: one more frame draws it sharp at its scale, then nothing changes.
+    EXPECT_FALSE(screen.render().empty());
+    EXPECT_TRUE(screen.render().empty());
+    EXPECT_EQ(screen.pixels, screen.everything());
+}
+
 TEST(Render, AMovedObjectDamagesItsOldAndNewPlaceOnly)
 {
     Screen screen;
