@@ -2,6 +2,8 @@
 // The base of every object with identity: it lives in a shared_ptr, is made by make<T>(), and gets a
 // second construction phase in which `this` may be handed out and overrides may be called.
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -15,10 +17,13 @@ using WeakRef = std::weak_ptr<T>;
 
 class Object : public std::enable_shared_from_this<Object> {
 public:
-    Object() = default;
+    Object() { counter().fetch_add(1, std::memory_order_relaxed); }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    virtual ~Object() { counter().fetch_sub(1, std::memory_order_relaxed); }
+
+    // How many objects are alive now: what a leak shows up in.
+    static std::size_t live() { return counter().load(std::memory_order_relaxed); }
 
     // A typed shared_ptr to this object; valid once make() has returned or during constructed().
     template <class T = Object>
@@ -41,6 +46,12 @@ protected:
 private:
     template <class T, class... Args>
     friend Ref<T> make(Args&&... args);
+
+    static std::atomic<std::size_t>& counter()
+    {
+        static std::atomic<std::size_t> count{0};
+        return count;
+    }
 };
 
 // Builds T (the constructor only stores), then runs the constructed() chain.

@@ -7,6 +7,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/host/Application.h"
 #include "runtime/host/window/KeyMap.h"
+#include "runtime/text/SystemClipboard.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -124,6 +125,7 @@ bool WindowHost::open()
         Application::instance().setScreenResolution(mode.w, mode.h);
     }
     SDL_StopTextInput(); // on by default; only an editable field with the focus wants it
+    text::Clipboard::install(std::make_unique<text::SystemClipboard>());
     audio::Mixer::instance().useDevice();
     resized();
     core::MainQueue::instance().post(
