@@ -3,6 +3,7 @@
 // picture, and a disposed picture shows nothing.
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/PixelSnapping.h"
 
 namespace runtime::display {
 
@@ -10,9 +11,7 @@ class BitmapData;
 
 class Bitmap : public DisplayObject {
 public:
-    // Never: drawn where the transform puts it. Always: at whole pixels. Auto: at whole pixels while it
-    // is not turned.
-    enum class PixelSnapping { Never, Always, Auto };
+    using PixelSnapping = display::PixelSnapping;
 
     explicit Bitmap(Ref<BitmapData> data = nullptr, PixelSnapping snapping = PixelSnapping::Auto, bool smoothing = false);
 

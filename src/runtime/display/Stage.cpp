@@ -350,6 +350,7 @@ void Stage::hostEnterFrame()
         hooks().scripts();
     }
     broadcast(core::Event::EXIT_FRAME);
+    input_->refreshOver();
     sendRenderIfInvalidated();
 }
 

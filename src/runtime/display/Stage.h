@@ -108,6 +108,7 @@ public:
     geom::Rectangle textInputArea() const;       // in window pixels, for the candidate window
     Cursor cursor() const;
     void hostEnterFrame();                       // one frame: enterFrame to every listener (on or off the stage), frame scripts hook, exitFrame; then "render" if invalidated
+    // The buffer must still hold the last frame drawn into it: another buffer or size is drawn whole.
     // Draws what changed into a premultiplied ARGB32 buffer of the drawable size; returns the changed rectangles (device pixels); empty when nothing changed.
     std::vector<geom::Rectangle> hostRender(std::uint32_t* pixels, int width, int height, int strideBytes);
 

@@ -170,10 +170,12 @@ void StageInput::pressFocus(const Ref<InteractiveObject>& target)
 void StageInput::pointer(const PointerInput& input)
 {
     if (input.kind == PointerInput::Kind::Leave) {
+        inside_ = false;
         moveOver(nullptr);
         stage_.dispatch(core::Event::MOUSE_LEAVE);
         return;
     }
+    inside_ = true;
     point_ = stage_.windowToStage(input.x, input.y);
     stage_.pointer_ = point_;
     touchId_ = input.touchId < 0 ? 0 : input.touchId;
@@ -224,6 +226,13 @@ void StageInput::pointer(const PointerInput& input)
         break;
     case PointerInput::Kind::Leave:
         break;
+    }
+}
+
+void StageInput::refreshOver()
+{
+    if (inside_) {
+        moveOver(targetAt(point_));
     }
 }
 

@@ -20,6 +20,8 @@ public:
 
     void pointer(const PointerInput& input);
     void key(const KeyInput& input);
+    // The display may have moved under a still pointer: over and out as if it had moved.
+    void refreshOver();
     // The topmost object that takes the pointer at a stage point (the stage when none does).
     Ref<InteractiveObject> targetAt(const geom::Point& stagePoint) const;
     Ref<InteractiveObject> over() const { return over_.lock(); }
@@ -45,6 +47,7 @@ private:
     Stage& stage_;
     geom::Point point_;
     std::int64_t touchId_ = 0;
+    bool inside_ = false; // the pointer is over the window
     bool buttonDown_ = false;
     MouseEvent::Keys keys_;
     WeakRef<InteractiveObject> over_;

@@ -24,8 +24,6 @@ constexpr double kMaxCacheSide = 4096;
 // Plain drawings of at most this many segments are filled directly every time.
 constexpr std::size_t kDirectSegments = 16;
 
-enum class Snapping { Never, Always, Auto }; // the order of Bitmap::PixelSnapping
-
 cairo_matrix_t toCairo(const geom::Matrix& m)
 {
     cairo_matrix_t c;
@@ -189,19 +187,18 @@ void Painter::drawVector(const display::Graphics& graphics, const display::Displ
     cairo_restore(cr_);
 }
 
-void Painter::drawBitmap(const display::BitmapData& data, int snappingValue, bool smoothing,
+void Painter::drawBitmap(const display::BitmapData& data, display::PixelSnapping snapping, bool smoothing,
                          const display::DisplayObject* owner)
 {
     cairo_surface_t* source = data.surface();
     if (source == nullptr) {
         return;
     }
-    auto snapping = static_cast<Snapping>(snappingValue);
     const geom::Matrix& m = matrix_;
     geom::ColorTransform key = withoutAlpha(color_);
     double alpha = std::clamp(color_.alphaMultiplier + color_.alphaOffset / kFull, 0.0, 1.0);
     bool plain = key.isIdentity();
-    bool snap = snapping == Snapping::Always || (snapping == Snapping::Auto && m.isAxisAligned());
+    bool snap = snapping == display::PixelSnapping::Always || (snapping == display::PixelSnapping::Auto && m.isAxisAligned());
     cairo_filter_t filter = smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST;
 
     if (snap && m.isAxisAligned() && m.a > 0 && m.d > 0) {

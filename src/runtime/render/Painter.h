@@ -4,6 +4,7 @@
 // draws the runtime's own content kinds (vector drawing, bitmaps) the fast way: still vector art as a
 // picture kept at device scale, unturned bitmaps at whole device pixels.
 
+#include "runtime/display/PixelSnapping.h"
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Matrix.h"
 
@@ -53,13 +54,9 @@ public:
 
     // The runtime's content kinds.
     void drawVector(const display::Graphics& graphics, const display::DisplayObject& owner);
-    void drawBitmap(const display::BitmapData& data, int snapping, bool smoothing, const display::DisplayObject* owner);
-    template <class Snapping>
-    void drawBitmap(const display::BitmapData& data, Snapping snapping, bool smoothing,
-                    const display::DisplayObject* owner)
-    {
-        drawBitmap(data, static_cast<int>(snapping), smoothing, owner);
-    }
+    // `owner` keeps a copy scaled to the device; without one the bitmap is scaled at every draw.
+    void drawBitmap(const display::BitmapData& data, display::PixelSnapping snapping, bool smoothing,
+                    const display::DisplayObject* owner);
 
 private:
     void settleLater(const display::DisplayObject& owner);
