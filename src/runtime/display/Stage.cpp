@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <exception>
 #include <map>
 #include <set>
 
@@ -250,8 +251,16 @@ void Stage::broadcast(std::string_view type)
         targets.push_back(std::move(object));
         return false;
     });
+    // One failing listener does not keep the frame from the others; the first error goes on to the
+    // loop's boundary once the frame is through.
     for (const auto& target : targets) {
-        target->dispatch(type);
+        try {
+            target->dispatch(type);
+        } catch (...) {
+            if (!frameError_) {
+                frameError_ = std::current_exception();
+            }
+        }
     }
 }
 
@@ -352,11 +361,21 @@ void Stage::hostEnterFrame()
     broadcast(core::Event::EXIT_FRAME);
     input_->refreshOver();
     sendRenderIfInvalidated();
+    rethrowFrameError();
+}
+
+void Stage::rethrowFrameError()
+{
+    if (frameError_) {
+        std::exception_ptr error = std::exchange(frameError_, nullptr);
+        std::rethrow_exception(error);
+    }
 }
 
 std::vector<geom::Rectangle> Stage::hostRender(std::uint32_t* pixels, int width, int height, int strideBytes)
 {
     sendRenderIfInvalidated();
+    rethrowFrameError();
     return renderer_->render({pixels, width, height, strideBytes / 4});
 }
 

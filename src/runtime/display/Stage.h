@@ -9,6 +9,7 @@
 #include "runtime/geom/Rectangle.h"
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -135,6 +136,7 @@ private:
     static void listenBroadcast(std::string_view type, DisplayObject& object);
     void broadcast(std::string_view type);
     void sendRenderIfInvalidated();
+    void rethrowFrameError();
     void layoutChanged();
     // Called by display objects: damage in device pixels to redraw at the next render.
     void addDamage(const geom::Rectangle& deviceRect);
@@ -153,6 +155,7 @@ private:
     bool invalidated_ = false;
     geom::Point pointer_;
     WeakRef<InteractiveObject> focus_;
+    std::exception_ptr frameError_;
     std::unique_ptr<StageInput> input_;
     std::unique_ptr<render::Renderer> renderer_;
 

@@ -181,3 +181,16 @@ TEST(DisplayTree, RenderIsSentOnlyAfterInvalidate)
     stage->hostEnterFrame();
     EXPECT_EQ(log->lines, std::vector<std::string>{"stage:render:2"});
 }
+
+TEST(DisplayTree, AFailingFrameListenerKeepsTheFrameFromNoOneElse)
+{
+    auto stage = make<Stage>();
+    auto first = named("first");
+    auto second = named("second");
+    first->addEventListener(core::Event::ENTER_FRAME, [](core::Event&) { throw std::runtime_error("broken"); });
+    int heard = 0;
+    second->addEventListener(core::Event::ENTER_FRAME, [&](core::Event&) { ++heard; });
+    second->addEventListener(core::Event::EXIT_FRAME, [&](core::Event&) { ++heard; });
+    EXPECT_THROW(stage->hostEnterFrame(), std::runtime_error);
+    EXPECT_EQ(heard, 2);
+}
