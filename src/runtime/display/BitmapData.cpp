@@ -3,6 +3,7 @@
 #include "runtime/display/BitmapFilter.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/render/Pixels.h"
+#include "runtime/render/RasterCache.h"
 #include "runtime/render/Renderer.h"
 
 #include <cairo.h>
@@ -112,8 +113,17 @@ void BitmapData::touch()
 
 void BitmapData::pixelsChanged() { touch(); }
 
+render::RasterCache& BitmapData::scaledCopy() const
+{
+    if (!scaled_) {
+        scaled_ = std::make_unique<render::RasterCache>();
+    }
+    return *scaled_;
+}
+
 void BitmapData::dispose()
 {
+    scaled_.reset();
     if (surface_ != nullptr) {
         cairo_surface_destroy(surface_);
         surface_ = nullptr;

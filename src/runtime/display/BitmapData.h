@@ -11,10 +11,15 @@
 #include "runtime/render/PixelView.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 struct _cairo_surface;
+
+namespace runtime::render {
+class RasterCache;
+}
 
 namespace runtime::display {
 
@@ -91,6 +96,8 @@ public:
     void pixelsChanged();
     // A cairo surface over the pixels, owned by the picture.
     _cairo_surface* surface() const;
+    // The picture scaled to the device, shared by every bitmap that shows it at that scale.
+    render::RasterCache& scaledCopy() const;
 
 private:
     void touch();
@@ -103,6 +110,7 @@ private:
     std::vector<std::uint32_t> pixels_;
     std::uint64_t version_ = 0;
     mutable _cairo_surface* surface_ = nullptr;
+    mutable std::unique_ptr<render::RasterCache> scaled_;
 };
 
 } // namespace runtime::display

@@ -209,11 +209,20 @@ void Painter::drawBitmap(const display::BitmapData& data, display::PixelSnapping
             return;
         }
         if (owner != nullptr) {
-            RasterCache& cache = cacheOf(*owner, owner->render_.cache);
-            if (cache.matches(m, key, data.version(), &data)) {
-                blit(cr_, cache.surface(), x, y, alpha);
+            // A plain copy is shared through the picture; the picture's slot serves the first scale asked
+            // for, and a bitmap shown at another scale or colour keeps its own.
+            RasterCache& shared = data.scaledCopy();
+            RasterCache& own = cacheOf(*owner, owner->render_.cache);
+            if (plain && shared.matches(m, key, data.version(), &data)) {
+                blit(cr_, shared.surface(), x, y, alpha);
                 return;
             }
+            if (own.matches(m, key, data.version(), &data)) {
+                blit(cr_, own.surface(), x, y, alpha);
+                return;
+            }
+            bool sharedFree = shared.surface() == nullptr || !shared.matches(shared.linear(), {}, data.version(), &data);
+            RasterCache& cache = plain && sharedFree ? shared : own;
             if (settled_) {
                 int w = std::max(1, static_cast<int>(std::lround(data.width() * m.a)));
                 int h = std::max(1, static_cast<int>(std::lround(data.height() * m.d)));
