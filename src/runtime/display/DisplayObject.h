@@ -175,10 +175,10 @@ private:
     Stage* stage_ = nullptr;
     bool isStage_ = false;
 
-    // What the renderer knows of the last frame it drew.
     // The children, for the renderer's walks (none for a leaf).
     virtual const std::vector<Ref<DisplayObject>>* childList() const { return nullptr; }
 
+    // What the renderer knows of the last frame it drew.
     struct RenderState {
         geom::Rectangle deviceBounds; // everything this object covered, in device pixels
         geom::Matrix deviceMatrix;
