@@ -211,6 +211,14 @@ geom::Point Stage::windowToStage(double x, double y) const
     return stageToDevice().inverted().apply(geom::Point{x * pixelRatio_, y * pixelRatio_});
 }
 
+geom::Point Stage::stageToWindow(const geom::Point& stagePoint) const
+{
+    geom::Point device = stageToDevice().apply(stagePoint);
+    return {device.x / pixelRatio_, device.y / pixelRatio_};
+}
+
+Ref<InteractiveObject> Stage::hitTarget(const geom::Point& stagePoint) const { return input_->targetAt(stagePoint); }
+
 void Stage::setFrameHooks(FrameHook advance, FrameHook scripts)
 {
     hooks().advance = std::move(advance);

@@ -92,8 +92,11 @@ public:
     geom::Point pointer() const { return pointer_; }
     // Stage coordinates to device pixels of the drawable, and back.
     geom::Matrix stageToDevice() const;
-    // Window points to stage coordinates.
+    // Window points to stage coordinates, and back.
     geom::Point windowToStage(double x, double y) const;
+    geom::Point stageToWindow(const geom::Point& stagePoint) const;
+    // The object a press at this stage point would reach (the stage itself where nothing takes it).
+    Ref<InteractiveObject> hitTarget(const geom::Point& stagePoint) const;
 
     // Frame-cycle hooks for the authored clips: `advance` moves playheads before enterFrame, `scripts`
     // runs frame scripts after frameConstructed.

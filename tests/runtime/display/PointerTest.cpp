@@ -159,6 +159,7 @@ TEST_F(PointerFixture, TargetsHonourMouseEnabledMouseChildrenAndHitArea)
         return lines.empty() ? std::string() : lines.front();
     };
     EXPECT_EQ(pressAt(10, 10), "stage:mouseDown<inner");
+    EXPECT_EQ(stage->hitTarget({10, 10}), inner);
     EXPECT_EQ(pressAt(70, 70), "stage:mouseDown<top");
     top->setMouseChildren(false);
     EXPECT_EQ(pressAt(10, 10), "stage:mouseDown<top");
@@ -221,6 +222,8 @@ TEST_F(PointerFixture, ScaleModesAndAlignMapTheWindowOntoTheStage)
         geom::Point p = stage->windowToStage(c.wx, c.wy);
         EXPECT_NEAR(p.x, c.sx, 1e-9) << static_cast<int>(c.mode) << "/" << static_cast<int>(c.align);
         EXPECT_NEAR(p.y, c.sy, 1e-9) << static_cast<int>(c.mode) << "/" << static_cast<int>(c.align);
+        geom::Point back = stage->stageToWindow(p);
+        EXPECT_NEAR(back.x, c.wx, 1e-9);
         EXPECT_EQ(stage->stageWidth(), c.width);
         EXPECT_EQ(stage->stageHeight(), c.height);
     }
