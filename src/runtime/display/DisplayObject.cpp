@@ -240,6 +240,7 @@ void DisplayObject::setCacheAsBitmap(bool cache)
 {
     if (cacheAsBitmap_ != cache) {
         cacheAsBitmap_ = cache;
+        ++render_.pictureVersion;
         invalidateDisplay();
     }
 }
@@ -396,7 +397,11 @@ bool DisplayObject::hitTestContent(double localX, double localY, bool /*shapeFla
     return contentBounds(true).contains(localX, localY);
 }
 
-void DisplayObject::contentChanged() { invalidateDisplay(); }
+void DisplayObject::contentChanged()
+{
+    ++render_.pictureVersion;
+    invalidateDisplay();
+}
 
 void DisplayObject::invalidateDisplay()
 {
@@ -414,6 +419,7 @@ void DisplayObject::markChildDirty()
             break;
         }
         p->render_.childDirty = true;
+        ++p->render_.pictureVersion;
         // Filters and cached pictures spread or hold their children's pixels: redraw them whole.
         if (!p->filters_.empty() || p->cacheAsBitmap_) {
             p->render_.selfDirty = true;

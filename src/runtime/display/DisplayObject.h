@@ -12,6 +12,7 @@
 #include "runtime/geom/Rectangle.h"
 
 #include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +80,8 @@ public:
     void setMask(const Ref<DisplayObject>& mask);
     BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode mode);
+    // The object and everything inside it are kept as one picture at device scale, drawn again only when
+    // something inside changes; moving it copies the picture. It fades as one picture too.
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
     void setCacheAsBitmap(bool cache);
     // The object shows this window of its own coordinates, moved to its origin.
@@ -186,7 +189,9 @@ private:
         bool childDirty = true; // something below it changed
         bool linearChanged = false; // scale or turn changed since the last frame
         bool drawn = false;
-        std::unique_ptr<render::RasterCache> cache; // the content as a device-scale picture
+        std::unique_ptr<render::RasterCache> cache;   // the content as a device-scale picture
+        std::unique_ptr<render::RasterCache> picture; // the whole object, when cacheAsBitmap
+        std::uint64_t pictureVersion = 0;             // grows when anything inside it changes
     } mutable render_;
 };
 

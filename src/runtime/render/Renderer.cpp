@@ -4,6 +4,7 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/Stage.h"
 #include "runtime/render/Painter.h"
+#include "runtime/render/RasterCache.h"
 
 #include <cairo.h>
 
@@ -332,6 +333,10 @@ void Renderer::paint(_cairo* cr, const DisplayObject& object, const geom::Matrix
         paintMasked(cr, object, device, color, clip);
         return;
     }
+    if (object.cacheAsBitmap_ && device.isAxisAligned() && !offscreen_) {
+        paintCached(cr, object, device, color);
+        return;
+    }
     display::BlendMode mode = object.blendMode_;
     bool layer = mode == display::BlendMode::Layer && groupAlpha(color) < 1;
     bool blended = mode != display::BlendMode::Normal && mode != display::BlendMode::Layer;
@@ -375,6 +380,55 @@ void Renderer::paintInside(_cairo* cr, const DisplayObject& object, const geom::
     if (scroll) {
         cairo_restore(cr);
     }
+}
+
+void Renderer::paintCached(_cairo* cr, const DisplayObject& object, const geom::Matrix& device,
+                           const geom::ColorTransform& color)
+{
+    auto& state = object.render_;
+    if (!state.picture) {
+        state.picture = std::make_unique<RasterCache>();
+    }
+    RasterCache& picture = *state.picture;
+    geom::ColorTransform key = opaque(color);
+    geom::Matrix linear{device.a, 0, 0, device.d, 0, 0};
+    if (!picture.matches(linear, key, state.pictureVersion, &object)) {
+        geom::Rectangle area =
+            object.boundsIn(linear, {.strokes = true, .visual = true, .filterScale = 0}).roundedOut().inflated(kBleed, kBleed);
+        if (area.isEmpty()) {
+            return;
+        }
+        cairo_surface_t* surface =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width), static_cast<int>(area.height));
+        cairo_surface_set_device_offset(surface, -area.x, -area.y);
+        cairo_t* pcr = cairo_create(surface);
+        // The whole object, whatever is damaged now, as nothing in it is in motion.
+        std::vector<geom::Rectangle> drawing = std::move(drawing_);
+        drawing_.clear();
+        bool culling = culling_;
+        bool offscreen = offscreen_;
+        culling_ = false;
+        offscreen_ = true;
+        paintInside(pcr, object, linear, key, area);
+        culling_ = culling;
+        offscreen_ = offscreen;
+        drawing_ = std::move(drawing);
+        cairo_destroy(pcr);
+        cairo_surface_set_device_offset(surface, 0, 0);
+        picture.store(surface, linear, key, state.pictureVersion, &object, static_cast<int>(area.x),
+                      static_cast<int>(area.y));
+    }
+    int x = static_cast<int>(std::lround(device.tx)) + picture.originX();
+    int y = static_cast<int>(std::lround(device.ty)) + picture.originY();
+    cairo_surface_t* surface = picture.surface();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, surface, x, y);
+    cairo_rectangle(cr, x, y, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface));
+    cairo_clip(cr);
+    cairo_set_operator(cr, operatorOf(object.blendMode_));
+    cairo_paint_with_alpha(cr, groupAlpha(color));
+    cairo_restore(cr);
 }
 
 void Renderer::paintMasked(_cairo* cr, const DisplayObject& object, const geom::Matrix& device,

@@ -58,6 +58,8 @@ private:
                      const geom::ColorTransform& color, const geom::Rectangle& clip);
     void paintFiltered(_cairo* cr, const display::DisplayObject& object, const geom::Matrix& device,
                        const geom::ColorTransform& color, const geom::Rectangle& clip);
+    void paintCached(_cairo* cr, const display::DisplayObject& object, const geom::Matrix& device,
+                     const geom::ColorTransform& color);
     void paintMasked(_cairo* cr, const display::DisplayObject& object, const geom::Matrix& device,
                      const geom::ColorTransform& color, const geom::Rectangle& clip);
     std::vector<geom::Rectangle> mergedDamage();

@@ -113,6 +113,13 @@ TEST(Render, LayerFadesAsOnePictureWherePerChildAlphaShowsTheOverlap)
     screen.render();
     EXPECT_NEAR(channel(screen.at(50, 50), 16), 128, 2);
     EXPECT_NEAR(channel(screen.at(20, 20), 16), 128, 2);
+    // A sprite kept as a picture fades as one too, also once it has moved.
+    group->setBlendMode(BlendMode::Normal);
+    group->setCacheAsBitmap(true);
+    group->setX(1);
+    screen.render();
+    EXPECT_NEAR(channel(screen.at(51, 50), 16), 128, 2);
+    EXPECT_EQ(screen.pixels, screen.everything());
 }
 
 TEST(Render, MasksCutAndAreNotDrawn)
@@ -268,7 +275,9 @@ TEST(Render, DrawingOnlyWhatChangedEqualsDrawingEverything)
     auto data = make<BitmapData>(12, 8, true, 0x80FF8800);
     std::vector<Ref<DisplayObject>> objects;
     std::vector<Ref<Sprite>> groups{screen.stage->addChild(make<Sprite>()), screen.stage->addChild(make<Sprite>()),
-                                    screen.stage->addChild(make<Sprite>())};
+                                    screen.stage->addChild(make<Sprite>()), screen.stage->addChild(make<Sprite>())};
+    groups[3]->setCacheAsBitmap(true);
+    groups[3]->setAlpha(0.8);
     groups[1]->setFilters({make<GlowFilter>(0x00FFFF, 1, 6, 6, 2, 1)});
     groups[2]->setBlendMode(BlendMode::Layer);
     groups[2]->setAlpha(0.6);
@@ -292,7 +301,7 @@ TEST(Render, DrawingOnlyWhatChangedEqualsDrawingEverything)
             object = shape;
         }
         object->setPosition(between(0, 80), between(0, 60));
-        groups[static_cast<std::size_t>(i % 3)]->addChild(object);
+        groups[static_cast<std::size_t>(i % 4)]->addChild(object);
         objects.push_back(object);
     }
     for (int frame = 0; frame < 150; ++frame) {
@@ -305,7 +314,7 @@ TEST(Render, DrawingOnlyWhatChangedEqualsDrawingEverything)
             case 3: o->setVisible(!o->visible()); break;
             case 4: o->setScaleX(between(0.5, 2)); break;
             case 5: {
-                auto& g = groups[static_cast<std::size_t>(pick(3))];
+                auto& g = groups[static_cast<std::size_t>(pick(4))];
                 g->addChildAt(o, pick(g->numChildren() + 1));
                 break;
             }
@@ -317,7 +326,7 @@ TEST(Render, DrawingOnlyWhatChangedEqualsDrawingEverything)
                 break;
             }
             case 7:
-                groups[static_cast<std::size_t>(pick(3))]->setPosition(between(-5, 5), between(-5, 5));
+                groups[static_cast<std::size_t>(pick(4))]->setPosition(between(-5, 5), between(-5, 5));
                 break;
             default:
                 mask->setPosition(between(-20, 20), between(-20, 20));
