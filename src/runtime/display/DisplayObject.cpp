@@ -256,7 +256,7 @@ Stage* DisplayObject::stage() const { return stage_; }
 DisplayObject* DisplayObject::root() const
 {
     const DisplayObject* top = this;
-    while (top->parent_ != nullptr) {
+    while (top->parent_ != nullptr && !top->parent_->isStage()) {
         top = top->parent_;
     }
     return const_cast<DisplayObject*>(top);

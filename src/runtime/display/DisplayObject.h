@@ -93,7 +93,8 @@ public:
 
     DisplayObjectContainer* parent() const { return parent_; }
     Stage* stage() const;
-    // The topmost container above this object (the stage when it is on the stage).
+    // The document this object belongs to: on the stage, the stage's child that holds it (the game's
+    // root or timeline); off the stage, the topmost container above it. The stage's root is itself.
     DisplayObject* root() const;
 
     // Bounds in the coordinates of targetSpace (this object when null), strokes included; filters are not.

@@ -75,7 +75,8 @@ TEST(DisplayTree, StageEventsReachTheWholeSubtreeAndTheStageIsSetBeforehand)
     stage->addChild(branch);
     EXPECT_EQ(log->lines, (std::vector<std::string>{"branch:addedToStage:2", "leaf:addedToStage:2"}));
     EXPECT_EQ(sawStage, std::vector<bool>{true});
-    EXPECT_EQ(leaf->root(), stage.get());
+    EXPECT_EQ(leaf->root(), branch.get());
+    EXPECT_EQ(stage->root(), stage.get());
 
     log->lines.clear();
     stage->removeChild(*branch);
