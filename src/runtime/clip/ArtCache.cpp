@@ -16,6 +16,10 @@ namespace runtime::clip {
 
 namespace {
 
+// Art is measured without its filters; this much room around it keeps a soft shadow or a glow whole.
+constexpr double kFilterRoom = 4;
+constexpr double kFilterShare = 0.2;
+
 struct ViewBox {
     double x = 0;
     double y = 0;
@@ -116,10 +120,13 @@ bool inkOf(const std::string& svg, const std::string& id, const ViewBox& box, Vi
     if (!ok || !(inkRect.width > 0) || !(inkRect.height > 0)) {
         return false;
     }
-    double left = std::floor(inkRect.x + box.x);
-    double top = std::floor(inkRect.y + box.y);
-    ink = {left, top, std::ceil(inkRect.x + box.x + inkRect.width) - left,
-        std::ceil(inkRect.y + box.y + inkRect.height) - top};
+    // Room for what filters add around the shapes (soft shadows, glows), which the measure leaves out.
+    double marginX = kFilterRoom + inkRect.width * kFilterShare;
+    double marginY = kFilterRoom + inkRect.height * kFilterShare;
+    double left = std::floor(inkRect.x + box.x - marginX);
+    double top = std::floor(inkRect.y + box.y - marginY);
+    ink = {left, top, std::ceil(inkRect.x + box.x + inkRect.width + marginX) - left,
+        std::ceil(inkRect.y + box.y + inkRect.height + marginY) - top};
     return true;
 }
 

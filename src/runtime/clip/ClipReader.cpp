@@ -1273,11 +1273,17 @@ void ClipReader::readFile(Library& library, const fs::path& file, const fs::path
     if (!library.markRead(full)) {
         return;
     }
-    std::string text = FileReader::readWhole(full, [&](const std::string& cause) { throw ClipError(name, 0, cause); });
-    std::vector<fs::path> stack{full};
-    FileReader reader(library, name, full.parent_path(), stack);
-    reader.read(text);
-    library.check();
+    try {
+        std::string text =
+            FileReader::readWhole(full, [&](const std::string& cause) { throw ClipError(name, 0, cause); });
+        std::vector<fs::path> stack{full};
+        FileReader reader(library, name, full.parent_path(), stack);
+        reader.read(text);
+        library.check();
+    } catch (...) {
+        library.rollback();
+        throw;
+    }
 }
 
 void ClipReader::readText(Library& library, std::string_view text, const std::string& name, const fs::path& contentRoot)
@@ -1287,8 +1293,13 @@ void ClipReader::readText(Library& library, std::string_view text, const std::st
     fs::path full = (root / name).lexically_normal();
     std::vector<fs::path> stack{full};
     FileReader reader(library, name, full.parent_path(), stack);
-    reader.read(text);
-    library.check();
+    try {
+        reader.read(text);
+        library.check();
+    } catch (...) {
+        library.rollback();
+        throw;
+    }
 }
 
 } // namespace runtime::clip

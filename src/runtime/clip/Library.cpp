@@ -63,7 +63,29 @@ void Library::add(std::shared_ptr<Symbol> symbol)
     symbols_.emplace(symbol->name, std::move(symbol));
 }
 
-bool Library::markRead(const std::filesystem::path& file) { return read_.insert(file).second; }
+bool Library::markRead(const std::filesystem::path& file)
+{
+    if (!read_.insert(file).second) {
+        return false;
+    }
+    unconfirmedFiles_.push_back(file);
+    return true;
+}
+
+void Library::rollback()
+{
+    for (const auto& symbol : unchecked_) {
+        auto it = symbols_.find(symbol->name);
+        if (it != symbols_.end() && it->second == symbol) {
+            symbols_.erase(it);
+        }
+    }
+    unchecked_.clear();
+    for (const auto& file : unconfirmedFiles_) {
+        read_.erase(file);
+    }
+    unconfirmedFiles_.clear();
+}
 
 namespace {
 
@@ -76,7 +98,6 @@ bool placeable(const Symbol& symbol)
 
 void Library::check()
 {
-    // Symbols stay unchecked until a check passes, so a failed load is reported again on the next one.
     for (const auto& symbol : unchecked_) {
         checkSymbol(*symbol);
     }
@@ -84,6 +105,7 @@ void Library::check()
         checkNesting(*symbol);
     }
     unchecked_.clear();
+    unconfirmedFiles_.clear();
 }
 
 void Library::checkSymbol(const Symbol& symbol) const

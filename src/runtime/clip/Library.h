@@ -59,6 +59,9 @@ public:
     bool markRead(const std::filesystem::path& file);
     // Checks every name used by the symbols added since the last check (ClipError on the first fault).
     void check();
+    // Forgets the symbols and files added since the last check that passed: a load that failed leaves
+    // the library as it was.
+    void rollback();
 
     ArtCache& art() { return *art_; }
     // The frame index of a sprite or clip (state -1), or of one state of a button; made once.
@@ -72,6 +75,7 @@ private:
     std::map<std::string, std::shared_ptr<Symbol>, std::less<>> symbols_;
     std::vector<std::shared_ptr<Symbol>> unchecked_;
     std::set<std::filesystem::path> read_;
+    std::vector<std::filesystem::path> unconfirmedFiles_;
     std::unique_ptr<ArtCache> art_;
     std::map<std::string, core::Ref<display::BitmapData>, std::less<>> bitmaps_;
     std::map<std::string, core::Ref<audio::Sound>, std::less<>> sounds_;

@@ -67,8 +67,11 @@ void TimelineState::insert(std::size_t at)
     if (!living.object || into == nullptr) {
         return;
     }
-    // On top of the nearest child below it that is still in place; at the bottom when there is none.
-    int index = 0;
+    // On top of the nearest child below it that is still in place; else at the bottom, which in a rig's
+    // part is above the part's own art.
+    int parent = index_->parentOf(living.child);
+    int index = parent < 0 ? 0 : static_cast<int>(index_->children()[static_cast<std::size_t>(parent)].pieces.size());
+    index = std::min(index, into->numChildren());
     for (std::size_t below = at; below-- > 0;) {
         const auto& object = living_[below].object;
         if (object && object->parent() == into) {
