@@ -144,42 +144,45 @@ void Painter::drawVector(const display::Graphics& graphics, const display::Displ
     double alpha = color_.alphaMultiplier;
     // Plain figures of a few segments fill faster than a picture of them copies.
     bool worthKeeping = !graphics.isPlainVector() || graphics.segmentCount() > kDirectSegments;
-    if (m.isAxisAligned() && worthKeeping) {
-        RasterCache& cache = cacheOf(owner, owner.render_.cache);
-        if (cache.matches(m, key, graphics.version(), &graphics)) {
-            blit(cr_, cache.surface(), static_cast<int>(std::lround(m.tx)) + cache.originX(),
-                 static_cast<int>(std::lround(m.ty)) + cache.originY(), alpha);
+    RasterCache* cache = worthKeeping ? &cacheOf(owner, owner.render_.cache) : nullptr;
+    // A drawing redrawn every frame is drawn directly while it changes, and kept once it rests.
+    bool animated = cache != nullptr && renderer_ != nullptr && cache->animating(graphics.version(), renderer_->frame());
+    if (m.isAxisAligned() && cache != nullptr) {
+        if (cache->matches(m, key, graphics.version(), &graphics)) {
+            blit(cr_, cache->surface(), static_cast<int>(std::lround(m.tx)) + cache->originX(),
+                 static_cast<int>(std::lround(m.ty)) + cache->originY(), alpha);
             return;
         }
         geom::Matrix linear{m.a, 0, 0, m.d, 0, 0};
         geom::Rectangle area = linear.apply(graphics.bounds(true)).roundedOut().inflated(1, 1);
         bool fits = !area.isEmpty() && area.width <= kMaxCacheSide && area.height <= kMaxCacheSide;
-        if (settled_ && fits) {
+        if (settled_ && fits && !animated) {
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width),
                                                                   static_cast<int>(area.height));
             cairo_t* picture = cairo_create(surface);
             Painter inner(picture, linear.concat(geom::Matrix::translation(-area.x, -area.y)), key, true, renderer_);
             graphics.paint(inner);
             cairo_destroy(picture);
-            cache.store(surface, linear, key, graphics.version(), &graphics, static_cast<int>(area.x),
-                        static_cast<int>(area.y));
-            blit(cr_, surface, static_cast<int>(std::lround(m.tx)) + cache.originX(),
-                 static_cast<int>(std::lround(m.ty)) + cache.originY(), alpha);
+            cache->store(surface, linear, key, graphics.version(), &graphics, static_cast<int>(area.x),
+                         static_cast<int>(area.y));
+            blit(cr_, surface, static_cast<int>(std::lround(m.tx)) + cache->originX(),
+                 static_cast<int>(std::lround(m.ty)) + cache->originY(), alpha);
             return;
         }
-        if (!settled_ && cache.surface() != nullptr && cache.matches(cache.linear(), key, graphics.version(), &graphics)) {
+        if (!settled_ && cache->matches(cache->linear(), key, graphics.version(), &graphics)) {
             // A zoom in progress: resample the picture kept at the old scale.
-            geom::Matrix resample{m.a / cache.linear().a, 0, 0, m.d / cache.linear().d, m.tx, m.ty};
-            drawSurface(cr_, cache.surface(), resample, cache.originX(), cache.originY(), CAIRO_FILTER_BILINEAR, alpha);
+            geom::Matrix resample{m.a / cache->linear().a, 0, 0, m.d / cache->linear().d, m.tx, m.ty};
+            drawSurface(cr_, cache->surface(), resample, cache->originX(), cache->originY(), CAIRO_FILTER_BILINEAR,
+                        alpha);
             settleLater(owner);
             return;
         }
     }
     cairo_save(cr_);
-    if (!settled_) {
+    if (!settled_ || animated) {
         cairo_set_antialias(cr_, CAIRO_ANTIALIAS_FAST);
         cairo_set_tolerance(cr_, kMovingTolerance);
-        if (worthKeeping || !m.isAxisAligned()) {
+        if (cache != nullptr || !m.isAxisAligned()) {
             settleLater(owner);
         }
     }

@@ -26,6 +26,22 @@ void RasterCache::store(_cairo_surface* surface, const geom::Matrix& linear, con
     originY_ = originY;
 }
 
+bool RasterCache::animating(std::uint64_t version, std::uint64_t frame)
+{
+    if (seen_ && answerFrame_ == frame) {
+        return answer_;
+    }
+    bool changed = seen_ && version != seenVersion_;
+    answer_ = changed && seenFrame_ + 1 >= frame;
+    if (changed || !seen_) {
+        seenVersion_ = version;
+        seenFrame_ = frame;
+    }
+    seen_ = true;
+    answerFrame_ = frame;
+    return answer_;
+}
+
 void RasterCache::clear()
 {
     if (surface_ != nullptr) {

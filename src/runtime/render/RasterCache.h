@@ -25,6 +25,9 @@ public:
     // device position.
     void store(_cairo_surface* surface, const geom::Matrix& linear, const geom::ColorTransform& color,
                std::uint64_t version, const void* source, int originX, int originY);
+    // True when the content showed another version in the previous frame too: it changes from frame to
+    // frame, and a picture of it would be out of date at once. The answer holds for the whole frame.
+    bool animating(std::uint64_t version, std::uint64_t frame);
     void clear();
 
     _cairo_surface* surface() const { return surface_; }
@@ -40,6 +43,11 @@ private:
     const void* source_ = nullptr;
     int originX_ = 0;
     int originY_ = 0;
+    std::uint64_t seenVersion_ = 0; // the content's version when it last changed, and that frame
+    std::uint64_t seenFrame_ = 0;
+    bool seen_ = false;
+    std::uint64_t answerFrame_ = 0;
+    bool answer_ = false;
 };
 
 } // namespace runtime::render

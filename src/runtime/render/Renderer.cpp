@@ -238,6 +238,7 @@ std::vector<geom::Rectangle> Renderer::render(const PixelView& target)
     if (target.empty()) {
         return {};
     }
+    ++frame_;
     auto settling = std::move(settling_);
     settling_.clear();
     for (const auto& weak : settling) {

@@ -39,6 +39,8 @@ public:
     void redrawAll() { full_ = true; }
     // An object drawn fast while its scale changed is drawn again once it stands still.
     void settleLater(const display::DisplayObject& object);
+    // Counts the frames drawn.
+    std::uint64_t frame() const { return frame_; }
 
     // Above this many separate rectangles the damage becomes their one bounding box.
     static constexpr std::size_t kMaxDamageRects = 12;
@@ -76,6 +78,7 @@ private:
     geom::Rectangle surfaceRect_;
     geom::Matrix stageMatrix_;
     const std::uint32_t* lastPixels_ = nullptr;
+    std::uint64_t frame_ = 0;
     bool full_ = true;
     bool culling_ = true; // off while a mask is drawn: masks may stand outside the tree
     bool offscreen_ = false; // drawing for bitmap data: nothing is in motion, nothing is kept

@@ -66,6 +66,18 @@ void expectPixel(std::uint32_t actual, std::uint32_t expected, int tolerance = 2
     }
 }
 
+// The largest difference of one channel between two pictures of one size.
+int largestDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
+{
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (int shift : {24, 16, 8, 0}) {
+            largest = std::max(largest, std::abs(channel(a[i], shift) - channel(b[i], shift)));
+        }
+    }
+    return largest;
+}
+
 } // namespace
 
 TEST(Render, ColoursAlphaAndColourTransforms)
@@ -232,6 +244,27 @@ TEST(Render, VectorArtIsDrawnAgainOnceAZoomStops)
     EXPECT_EQ(screen.pixels, screen.everything());
 }
 
+TEST(Render, ADrawingThatChangesEveryFrameComesToRestWhenItStops)
+{
+    Screen screen;
+    auto art = screen.stage->addChild(make<Shape>());
+    auto draw = [&](double radius) {
+        art->graphics().clear();
+        art->graphics().beginFill(0xFF0000);
+        for (int i = 0; i < 12; ++i) {
+            art->graphics().drawCircle(20 + i * 4, 20 + i * 3, radius);
+        }
+    };
+    for (double radius : {5.0, 6.0, 7.0, 8.0}) {
+        draw(radius);
+        EXPECT_FALSE(screen.render().empty());
+        ASSERT_LE(largestDifference(screen.pixels, screen.everything()), 0);
+    }
+    EXPECT_FALSE(screen.render().empty()); // drawn once more at rest
+    EXPECT_TRUE(screen.render().empty());
+    EXPECT_EQ(screen.pixels, screen.everything());
+}
+
 TEST(Render, AMovedObjectDamagesItsOldAndNewPlaceOnly)
 {
     Screen screen;
@@ -248,18 +281,6 @@ TEST(Render, AMovedObjectDamagesItsOldAndNewPlaceOnly)
     EXPECT_LE(all.bottom(), 12);
     expectPixel(screen.at(5, 5), kWhite);
     expectPixel(screen.at(35, 5), 0xFFFF0000);
-}
-
-// The largest difference of one channel between two pictures of one size.
-int largestDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
-{
-    int largest = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        for (int shift : {24, 16, 8, 0}) {
-            largest = std::max(largest, std::abs(channel(a[i], shift) - channel(b[i], shift)));
-        }
-    }
-    return largest;
 }
 
 // Random changes, each frame drawn only where it changed, must give the pixels of drawing everything.
