@@ -54,7 +54,7 @@ public:
     using FrameHook = core::Callback<void()>;
 
     // The authored size; the window starts at that size with a pixel ratio of 1.
-    Stage(int width = kDefaultWidth, int height = kDefaultHeight);
+    explicit Stage(int width = kDefaultWidth, int height = kDefaultHeight);
     ~Stage() override;
 
     // The stage that input and the frame cycle run on (the last one made); null before.
