@@ -50,6 +50,20 @@ Shot SheetImage::sheet(const std::vector<Shot>& shots, int columns)
         cellWidth = std::max(cellWidth, shot.width);
         cellHeight = std::max(cellHeight, shot.height);
     }
+    // A label never runs into the next cell.
+    {
+        cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        cairo_t* cr = cairo_create(scratch);
+        cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, kLabelSize);
+        for (const Shot& shot : shots) {
+            cairo_text_extents_t extents;
+            cairo_text_extents(cr, shot.label.c_str(), &extents);
+            cellWidth = std::max(cellWidth, static_cast<int>(std::ceil(extents.x_advance)) + kGap);
+        }
+        cairo_destroy(cr);
+        cairo_surface_destroy(scratch);
+    }
     Shot out;
     out.width = kGap + columns * (cellWidth + kGap);
     out.height = kGap + rows * (cellHeight + kLabelHeight + kGap);

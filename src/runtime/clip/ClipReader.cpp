@@ -3,12 +3,17 @@
 #include "runtime/clip/ClipError.h"
 #include "runtime/clip/Lexer.h"
 #include "runtime/clip/Library.h"
+#include "runtime/clip/LineValues.h"
+#include "runtime/clip/SettingsReader.h"
 #include "runtime/clip/Values.h"
 #include "runtime/io/Paths.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -19,13 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Longer than any timeline we author; it keeps hostile numbers from turning into huge loops.
-constexpr int kMaxFrames = 1000000;
+constexpr int kMaxFrames = LineValues::kMaxFrames;
 // A file larger than this is no hand-written clip file.
 constexpr std::uintmax_t kMaxFileBytes = 64U * 1024U * 1024U;
 
-// What a line's settings may describe.
-enum class Target { Child, Text, Shape, Key, PosePart };
+using Target = SettingsReader::Target;
 
 class FileReader {
 public:
@@ -46,6 +49,7 @@ public:
 
 private:
     [[noreturn]] void fail(const Line& line, const std::string& cause) const { throw ClipError(file_, line.number, cause); }
+    LineValues at(const Line& line) const { return {file_, line}; }
 
     // ---- top level ----
 
@@ -73,7 +77,7 @@ private:
 
     void include(const Line& line)
     {
-        noChildren(line);
+        at(line).noChildren();
         if (line.tokens.size() != 2 || line.tokens[1].kind != Token::Kind::Text) {
             fail(line, "include takes one quoted path");
         }
@@ -83,7 +87,7 @@ private:
 
     void bitmap(const Line& line)
     {
-        noChildren(line);
+        at(line).noChildren();
         auto symbol = newSymbol(line, Symbol::Kind::Bitmap);
         bool haveFile = false;
         for (std::size_t i = 2; i < line.tokens.size(); ++i) {
@@ -94,9 +98,9 @@ private:
                 symbol->artId = id;
                 haveFile = true;
             } else if (token.kind == Token::Kind::Setting && token.key == "scale") {
-                symbol->scale = positive(line, token);
+                symbol->scale = at(line).positive(token);
             } else {
-                unexpected(line, token);
+                at(line).unexpected(token);
             }
         }
         if (!haveFile) {
@@ -107,7 +111,7 @@ private:
 
     void soundSymbol(const Line& line)
     {
-        noChildren(line);
+        at(line).noChildren();
         auto symbol = newSymbol(line, Symbol::Kind::Sound);
         bool haveFile = false;
         for (std::size_t i = 2; i < line.tokens.size(); ++i) {
@@ -117,9 +121,9 @@ private:
                 symbol->path = existingFile(line, token.text, {".abc", ".sfx"}, true).string();
                 haveFile = true;
             } else if (token.kind == Token::Kind::Setting && token.key == "volume") {
-                symbol->volume = number(line, token.text, 0, 1);
+                symbol->volume = at(line).number(token.text, 0, 1);
             } else {
-                unexpected(line, token);
+                at(line).unexpected(token);
             }
         }
         if (!haveFile) {
@@ -133,10 +137,10 @@ private:
         auto symbol = newSymbol(line, Symbol::Kind::Sprite);
         for (std::size_t i = 2; i < line.tokens.size(); ++i) {
             const Token& token = line.tokens[i];
-            if (isWord(token, "class")) {
+            if (LineValues::isWord(token, "class")) {
                 symbol->hasClass = true;
             } else {
-                unexpected(line, token);
+                at(line).unexpected(token);
             }
         }
         for (const Line& child : line.children) {
@@ -153,9 +157,9 @@ private:
         auto symbol = newSymbol(line, Symbol::Kind::Clip);
         for (std::size_t i = 2; i < line.tokens.size(); ++i) {
             const Token& token = line.tokens[i];
-            if (isWord(token, "class")) {
+            if (LineValues::isWord(token, "class")) {
                 symbol->hasClass = true;
-            } else if (isWord(token, "frames") || isWord(token, "fps")) {
+            } else if (LineValues::isWord(token, "frames") || LineValues::isWord(token, "fps")) {
                 if (i + 1 >= line.tokens.size() || line.tokens[i + 1].kind != Token::Kind::Word) {
                     fail(line, fmt::format("{} needs a number", token.text));
                 }
@@ -164,7 +168,7 @@ private:
                 (token.key == "frames" || token.key == "fps" || token.key == "rig")) {
                 clipSetting(line, *symbol, token.key, token.text);
             } else {
-                unexpected(line, token);
+                at(line).unexpected(token);
             }
         }
         for (const Line& child : line.children) {
@@ -182,9 +186,9 @@ private:
     void clipSetting(const Line& line, Symbol& symbol, const std::string& key, const std::string& value)
     {
         if (key == "frames") {
-            symbol.declaredFrames = frameNumber(line, value);
+            symbol.declaredFrames = at(line).frameNumber(value);
         } else if (key == "fps") {
-            symbol.fps = number(line, value, 0, 1000);
+            symbol.fps = at(line).number(value, 0, 1000);
         } else {
             symbol.rig = value;
         }
@@ -194,7 +198,7 @@ private:
     {
         auto symbol = newSymbol(line, Symbol::Kind::Button);
         for (std::size_t i = 2; i < line.tokens.size(); ++i) {
-            unexpected(line, line.tokens[i]);
+            at(line).unexpected(line.tokens[i]);
         }
         static constexpr std::array<std::string_view, Symbol::StateCount> kStates{"up", "over", "down", "hit"};
         for (const Line& stateLine : line.children) {
@@ -203,7 +207,7 @@ private:
                 fail(stateLine, fmt::format("unknown button state '{}' (up, over, down, hit)", stateLine.keyword()));
             }
             if (stateLine.tokens.size() > 1) {
-                unexpected(stateLine, stateLine.tokens[1]);
+                at(stateLine).unexpected(stateLine.tokens[1]);
             }
             auto state = static_cast<std::size_t>(it - kStates.begin());
             if (symbol->hasState[state]) {
@@ -228,19 +232,20 @@ private:
     {
         auto symbol = newSymbol(line, Symbol::Kind::Rig);
         for (std::size_t i = 2; i < line.tokens.size(); ++i) {
-            unexpected(line, line.tokens[i]);
+            at(line).unexpected(line.tokens[i]);
         }
+        std::unordered_set<std::string> partNames;
         for (const Line& partLine : line.children) {
             if (partLine.keyword() != "part") {
                 fail(partLine, fmt::format("unknown statement '{}' in a rig", partLine.keyword()));
             }
-            noChildren(partLine);
-            symbol->parts.push_back(part(partLine, *symbol));
+            at(partLine).noChildren();
+            symbol->parts.push_back(part(partLine, partNames));
         }
         library_.add(std::move(symbol));
     }
 
-    RigPart part(const Line& line, const Symbol& rigSymbol)
+    RigPart part(const Line& line, std::unordered_set<std::string>& names)
     {
         RigPart part;
         part.line = line.number;
@@ -248,10 +253,8 @@ private:
             fail(line, "part needs a name");
         }
         part.name = line.tokens[1].text;
-        for (const RigPart& other : rigSymbol.parts) {
-            if (other.name == part.name) {
-                fail(line, fmt::format("a second part named '{}'", part.name));
-            }
+        if (names.count(part.name) != 0) {
+            fail(line, fmt::format("a second part named '{}'", part.name));
         }
         for (std::size_t i = 2; i < line.tokens.size(); ++i) {
             const Token& token = line.tokens[i];
@@ -259,28 +262,27 @@ private:
                 auto [file, id] = splitArt(token.text);
                 part.artFiles.push_back(existingFile(line, file, {}).string());
                 part.artIds.push_back(id);
-            } else if (isWord(token, "at")) {
-                auto point = pointAfter(line, i);
+            } else if (LineValues::isWord(token, "at")) {
+                auto point = at(line).pointAfter(i);
                 part.x = point[0];
                 part.y = point[1];
             } else if (token.kind == Token::Kind::Setting && token.key == "pivot") {
-                auto point = numbers(line, token.text, 2);
+                auto point = at(line).numbers(token.text, 2);
                 part.pivotX = point[0];
                 part.pivotY = point[1];
             } else if (token.kind == Token::Kind::Setting && token.key == "parent") {
                 part.parent = token.text;
-                auto known = std::find_if(rigSymbol.parts.begin(), rigSymbol.parts.end(),
-                    [&](const RigPart& other) { return other.name == part.parent; });
-                if (known == rigSymbol.parts.end()) {
+                if (names.count(part.parent) == 0) {
                     fail(line, fmt::format("parent part '{}' is not named before", part.parent));
                 }
             } else {
-                unexpected(line, token);
+                at(line).unexpected(token);
             }
         }
         if (part.artFiles.empty()) {
             fail(line, "a part needs art");
         }
+        names.insert(part.name);
         return part;
     }
 
@@ -300,10 +302,10 @@ private:
                 if (i == 1 && token.kind == Token::Kind::Word && token.text != "fixed") {
                     continue; // its name
                 }
-                if (isWord(token, "fixed")) {
+                if (LineValues::isWord(token, "fixed")) {
                     layerFixed = true;
                 } else {
-                    unexpected(line, token);
+                    at(line).unexpected(token);
                 }
             }
             if (inLayer_) {
@@ -341,7 +343,7 @@ private:
             if (keyLine.keyword() != "key") {
                 fail(keyLine, fmt::format("unknown statement '{}' in a child (only key)", keyLine.keyword()));
             }
-            noChildren(keyLine);
+            at(keyLine).noChildren();
             child.keys.push_back(key(keyLine, child.kind == ChildDef::Kind::Text ? Target::Text : Target::Key));
         }
         std::stable_sort(child.keys.begin(), child.keys.end(), [](const Key& a, const Key& b) { return a.frame < b.frame; });
@@ -350,12 +352,8 @@ private:
                 throw ClipError(file_, child.keys[i].line, fmt::format("a second key on frame {}", child.keys[i].frame));
             }
         }
-        if (!child.name.empty()) {
-            for (const ChildDef& other : into) {
-                if (other.name == child.name && spansMeet(other.span, child.span)) {
-                    fail(line, fmt::format("a second child named '{}' on the same frames", child.name));
-                }
-            }
+        if (!child.name.empty() && !claimName(into, child)) {
+            fail(line, fmt::format("a second child named '{}' on the same frames", child.name));
         }
         into.push_back(std::move(child));
         return true;
@@ -397,26 +395,26 @@ private:
         bool haveForm = false;
         for (; i < tokens.size(); ++i) {
             const Token& token = tokens[i];
-            if (isWord(token, "as") && child.kind != ChildDef::Kind::Text) {
+            if (LineValues::isWord(token, "as") && child.kind != ChildDef::Kind::Text) {
                 if (i + 1 >= tokens.size() || tokens[i + 1].kind != Token::Kind::Word) {
                     fail(line, "as needs a name");
                 }
                 child.name = tokens[++i].text;
-            } else if (target == Target::Text && token.kind == Token::Kind::Word && textFlag(child.text, token.text)) {
-            } else if (target == Target::Text && token.kind == Token::Kind::Word && !haveBox && looksNumeric(token.text)) {
-                auto box = numbers(line, token.text, 4);
+            } else if (target == Target::Text && token.kind == Token::Kind::Word && SettingsReader::textFlag(child.text, token.text)) {
+            } else if (target == Target::Text && token.kind == Token::Kind::Word && !haveBox && LineValues::looksNumeric(token.text)) {
+                auto box = at(line).numbers(token.text, 4);
                 child.text.box = {box[0], box[1], box[2], box[3]};
                 haveBox = true;
             } else if (target == Target::Text && token.kind == Token::Kind::Text && !haveText) {
                 child.text.text = token.text;
                 haveText = true;
-            } else if (target != Target::Text && token.kind == Token::Kind::Word && !haveSpan && looksNumeric(token.text)) {
-                child.span = span(line, token.text);
+            } else if (target != Target::Text && token.kind == Token::Kind::Word && !haveSpan && LineValues::looksNumeric(token.text)) {
+                child.span = at(line).span(token.text);
                 haveSpan = true;
-            } else if (target == Target::Shape && token.kind == Token::Kind::Setting && shapeSetting(line, child.shape, token)) {
+            } else if (target == Target::Shape && token.kind == Token::Kind::Setting && SettingsReader::shapeSetting(at(line), child.shape, token)) {
                 haveForm = haveForm || token.key == "rect" || token.key == "circle" || token.key == "round";
             } else {
-                setting(line, child.props, tokens, i, target, &child.text);
+                SettingsReader::setting(at(line), child.props, tokens, i, target, &child.text);
             }
         }
         if (target == Target::Text && !haveBox) {
@@ -443,215 +441,11 @@ private:
         if (line.tokens.size() < 2 || line.tokens[1].kind != Token::Kind::Word) {
             fail(line, "key needs a frame");
         }
-        key.frame = frameNumber(line, line.tokens[1].text);
+        key.frame = at(line).frameNumber(line.tokens[1].text);
         for (std::size_t i = 2; i < line.tokens.size(); ++i) {
-            setting(line, key.props, line.tokens, i, target == Target::Text ? Target::Key : target, nullptr);
+            SettingsReader::setting(at(line), key.props, line.tokens, i, target == Target::Text ? Target::Key : target, nullptr);
         }
         return key;
-    }
-
-    // One setting of a child or a key; `i` may move past a word that takes the next token.
-    void setting(const Line& line, Props& props, const std::vector<Token>& tokens, std::size_t& i, Target target,
-        TextDef* text)
-    {
-        const Token& token = tokens[i];
-        if (isWord(token, "at")) {
-            auto point = pointAfter(line, i);
-            props.set(Props::X, point[0]);
-            props.set(Props::Y, point[1]);
-            return;
-        }
-        if (isWord(token, "mirror")) {
-            props.mirror = true;
-            return;
-        }
-        if (token.kind != Token::Kind::Setting) {
-            unexpected(line, token);
-        }
-        const std::string& key = token.key;
-        const std::string& value = token.text;
-        if (text != nullptr && textSetting(line, *text, token)) {
-            return;
-        }
-        if (key == "x") {
-            props.set(Props::X, number(line, value));
-        } else if (key == "y") {
-            props.set(Props::Y, number(line, value));
-        } else if (key == "scale") {
-            auto scale = numberList(line, value);
-            if (scale.size() != 1 && scale.size() != 2) {
-                fail(line, "scale is S or SX,SY");
-            }
-            props.set(Props::ScaleX, scale[0]);
-            props.set(Props::ScaleY, scale.back());
-        } else if (key == "sx") {
-            props.set(Props::ScaleX, number(line, value));
-        } else if (key == "sy") {
-            props.set(Props::ScaleY, number(line, value));
-        } else if (key == "rot") {
-            props.set(Props::Rotation, number(line, value));
-        } else if (key == "pivot") {
-            auto point = numbers(line, value, 2);
-            props.set(Props::PivotX, point[0]);
-            props.set(Props::PivotY, point[1]);
-        } else if (key == "alpha") {
-            props.set(Props::Alpha, number(line, value, 0, 1));
-        } else if (key == "tint") {
-            tint(line, props, value);
-        } else if (key == "color") {
-            auto list = numbers(line, value, Props::AlphaOffset - Props::RedMultiplier + 1);
-            for (std::size_t c = 0; c < list.size(); ++c) {
-                props.set(static_cast<Props::Number>(Props::RedMultiplier + c), list[c]);
-            }
-        } else if (key == "visible") {
-            props.visible = flag(line, value);
-        } else if (key == "mirror") {
-            props.mirror = flag(line, value);
-        } else if (key == "blend") {
-            props.blend = blendMode(line, value);
-        } else if (key == "filter") {
-            props.filters = filters(line, value);
-        } else if (key == "mask" && target != Target::Key) {
-            props.mask = value;
-        } else if (key == "grid" && target != Target::Key) {
-            auto grid = numbers(line, value, 4);
-            props.grid = geom::Rectangle{grid[0], grid[1], grid[2] - grid[0], grid[3] - grid[1]};
-        } else if (key == "frame") {
-            FrameRef frame;
-            if (looksNumeric(value)) {
-                frame.number = frameNumber(line, value);
-            } else {
-                frame.label = value;
-            }
-            props.frame = frame;
-        } else if (key == "do" && target == Target::Key) {
-            props.symbol = value;
-        } else if (key == "play") {
-            props.play = playMode(line, value);
-        } else if (key == "ease" && (target == Target::Key || target == Target::PosePart)) {
-            props.ease = easing(line, value);
-        } else {
-            fail(line, fmt::format("unknown setting '{}'", key));
-        }
-    }
-
-    void tint(const Line& line, Props& props, const std::string& value)
-    {
-        auto comma = value.find(',');
-        if (comma == std::string::npos) {
-            fail(line, "tint is #rrggbb,AMOUNT");
-        }
-        std::uint32_t rgb = colour(line, value.substr(0, comma)) & 0xFFFFFFU;
-        double amount = number(line, value.substr(comma + 1), 0, 1);
-        const std::array<std::uint32_t, 3> channels{(rgb >> 16U) & 0xFFU, (rgb >> 8U) & 0xFFU, rgb & 0xFFU};
-        for (std::size_t c = 0; c < channels.size(); ++c) {
-            props.set(static_cast<Props::Number>(Props::RedMultiplier + c), 1 - amount);
-            props.set(static_cast<Props::Number>(Props::RedOffset + c), channels[c] * amount);
-        }
-        props.set(Props::AlphaMultiplier, 1);
-        props.set(Props::AlphaOffset, 0);
-    }
-
-    bool textFlag(TextDef& text, const std::string& word)
-    {
-        if (word == "static") {
-            text.type = TextDef::Type::Static;
-        } else if (word == "dynamic") {
-            text.type = TextDef::Type::Dynamic;
-        } else if (word == "input") {
-            text.type = TextDef::Type::Input;
-        } else if (word == "bold") {
-            text.bold = true;
-        } else if (word == "italic") {
-            text.italic = true;
-        } else if (word == "wrap") {
-            text.wrap = true;
-        } else if (word == "multiline") {
-            text.multiline = true;
-        } else if (word == "selectable") {
-            text.selectable = true;
-        } else if (word == "html") {
-            text.html = true;
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    bool textSetting(const Line& line, TextDef& text, const Token& token)
-    {
-        const std::string& key = token.key;
-        const std::string& value = token.text;
-        if (key == "font") {
-            text.font = value;
-        } else if (key == "size") {
-            text.size = number(line, value, 1, 1000);
-        } else if (key == "color" && !value.empty() && value[0] == '#') {
-            text.color = colour(line, value) & 0xFFFFFFU;
-        } else if (key == "align") {
-            if (value == "left") {
-                text.align = TextDef::Align::Left;
-            } else if (value == "center") {
-                text.align = TextDef::Align::Center;
-            } else if (value == "right") {
-                text.align = TextDef::Align::Right;
-            } else {
-                fail(line, fmt::format("unknown align '{}' (left, center, right)", value));
-            }
-        } else if (key == "leading") {
-            text.leading = number(line, value);
-        } else if (key == "autosize") {
-            if (value == "left") {
-                text.autoSize = TextDef::AutoSize::Left;
-            } else if (value == "center") {
-                text.autoSize = TextDef::AutoSize::Center;
-            } else if (value == "right") {
-                text.autoSize = TextDef::AutoSize::Right;
-            } else {
-                fail(line, fmt::format("unknown autosize '{}' (left, center, right)", value));
-            }
-        } else if (key == "maxchars") {
-            text.maxChars = static_cast<int>(number(line, value, 0, kMaxFrames));
-        } else if (key == "restrict") {
-            text.restrict = value;
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    bool shapeSetting(const Line& line, ShapeDef& shape, const Token& token)
-    {
-        const std::string& key = token.key;
-        const std::string& value = token.text;
-        if (key == "rect" || key == "round") {
-            auto list = numbers(line, value, key == "rect" ? 4 : 5);
-            shape.form = key == "rect" ? ShapeDef::Form::Rect : ShapeDef::Form::Round;
-            shape.x = list[0];
-            shape.y = list[1];
-            shape.width = list[2];
-            shape.height = list[3];
-            shape.radius = key == "round" ? list[4] : 0;
-        } else if (key == "circle") {
-            auto list = numbers(line, value, 3);
-            shape.form = ShapeDef::Form::Circle;
-            shape.x = list[0];
-            shape.y = list[1];
-            shape.radius = list[2];
-        } else if (key == "fill") {
-            shape.filled = true;
-            shape.fill = colour(line, value);
-        } else if (key == "line") {
-            auto comma = value.find(',');
-            shape.stroked = true;
-            shape.line = colour(line, value.substr(0, comma));
-            if (comma != std::string::npos) {
-                shape.lineWidth = number(line, value.substr(comma + 1), 0, 1000);
-            }
-        } else {
-            return false;
-        }
-        return true;
     }
 
     // ---- timelines ----
@@ -661,19 +455,19 @@ private:
         const std::string& word = line.keyword();
         const auto& tokens = line.tokens;
         if (word == "label") {
-            noChildren(line);
+            at(line).noChildren();
             if (tokens.size() != 3 || tokens[2].kind != Token::Kind::Word) {
                 fail(line, "label is: label FRAME NAME");
             }
-            symbol.labels.push_back({frameNumber(line, tokens[1].text), tokens[2].text});
+            symbol.labels.push_back({at(line).frameNumber(tokens[1].text), tokens[2].text});
         } else if (word == "stop" || word == "event" || word == "sound" || word == "music") {
             action(symbol, line);
         } else if (word == "frames") {
-            noChildren(line);
+            at(line).noChildren();
             if (tokens.size() != 2) {
                 fail(line, "frames is: frames N");
             }
-            symbol.declaredFrames = frameNumber(line, tokens[1].text);
+            symbol.declaredFrames = at(line).frameNumber(tokens[1].text);
         } else if (word == "camera") {
             camera(symbol, line);
         } else if (word == "pose") {
@@ -686,7 +480,7 @@ private:
 
     void action(Symbol& symbol, const Line& line)
     {
-        noChildren(line);
+        at(line).noChildren();
         const auto& tokens = line.tokens;
         const std::string& word = line.keyword();
         FrameAction action;
@@ -694,7 +488,7 @@ private:
         if (tokens.size() < 2 || tokens[1].kind != Token::Kind::Word) {
             fail(line, fmt::format("{} needs a frame", word));
         }
-        action.frame = frameNumber(line, tokens[1].text);
+        action.frame = at(line).frameNumber(tokens[1].text);
         std::size_t i = 2;
         if (word == "stop") {
             if (symbol.hasClass) {
@@ -715,11 +509,11 @@ private:
             const Token& token = tokens[i];
             bool sounds = action.kind == FrameAction::Kind::Sound || action.kind == FrameAction::Kind::Music;
             if (sounds && token.kind == Token::Kind::Setting && token.key == "volume") {
-                action.volume = number(line, token.text, 0, 1);
+                action.volume = at(line).number(token.text, 0, 1);
             } else if (action.kind == FrameAction::Kind::Sound && token.kind == Token::Kind::Setting && token.key == "loops") {
-                action.loops = static_cast<int>(number(line, token.text, 0, kMaxFrames));
+                action.loops = static_cast<int>(at(line).number(token.text, 0, kMaxFrames));
             } else {
-                unexpected(line, token);
+                at(line).unexpected(token);
             }
         }
         symbol.actions.push_back(std::move(action));
@@ -734,21 +528,21 @@ private:
         for (std::size_t i = 1; i < line.tokens.size(); ++i) {
             const Token& token = line.tokens[i];
             if (token.kind == Token::Kind::Setting && token.key == "view") {
-                auto size = sizeValue(token.text);
+                auto size = LineValues::sizeValue(token.text);
                 if (!size) {
                     fail(line, "view is WxH");
                 }
                 symbol.viewWidth = size->first;
                 symbol.viewHeight = size->second;
             } else {
-                unexpected(line, token);
+                at(line).unexpected(token);
             }
         }
         for (const Line& keyLine : line.children) {
             if (keyLine.keyword() != "key") {
                 fail(keyLine, fmt::format("unknown statement '{}' in a camera (only key)", keyLine.keyword()));
             }
-            noChildren(keyLine);
+            at(keyLine).noChildren();
             symbol.camera.push_back(cameraKey(keyLine));
         }
         std::stable_sort(symbol.camera.begin(), symbol.camera.end(),
@@ -767,29 +561,29 @@ private:
         if (line.tokens.size() < 2 || line.tokens[1].kind != Token::Kind::Word) {
             fail(line, "key needs a frame");
         }
-        key.frame = frameNumber(line, line.tokens[1].text);
+        key.frame = at(line).frameNumber(line.tokens[1].text);
         for (std::size_t i = 2; i < line.tokens.size(); ++i) {
             const Token& token = line.tokens[i];
             if (token.kind != Token::Kind::Setting) {
-                unexpected(line, token);
+                at(line).unexpected(token);
             }
             if (token.key == "center") {
-                auto point = numbers(line, token.text, 2);
+                auto point = at(line).numbers(token.text, 2);
                 key.numbers[CameraKey::CenterX] = point[0];
                 key.numbers[CameraKey::CenterY] = point[1];
                 key.named[CameraKey::CenterX] = key.named[CameraKey::CenterY] = true;
             } else if (token.key == "zoom") {
-                key.numbers[CameraKey::Zoom] = number(line, token.text, 0.001, 1000);
+                key.numbers[CameraKey::Zoom] = at(line).number(token.text, 0.001, 1000);
                 key.named[CameraKey::Zoom] = true;
             } else if (token.key == "rot") {
-                key.numbers[CameraKey::Rotation] = number(line, token.text);
+                key.numbers[CameraKey::Rotation] = at(line).number(token.text);
                 key.named[CameraKey::Rotation] = true;
             } else if (token.key == "shake") {
-                auto shake = numbers(line, token.text, 2);
+                auto shake = at(line).numbers(token.text, 2);
                 key.shakeAmplitude = shake[0];
-                key.shakeFrames = frameNumber(line, token.text.substr(token.text.find(',') + 1));
+                key.shakeFrames = at(line).frameNumber(token.text.substr(token.text.find(',') + 1));
             } else if (token.key == "ease") {
-                key.ease = easing(line, token.text);
+                key.ease = at(line).easing(token.text);
             } else {
                 fail(line, fmt::format("unknown setting '{}'", token.key));
             }
@@ -799,19 +593,19 @@ private:
 
     void pose(Symbol& symbol, const Line& line)
     {
-        noChildren(line);
+        at(line).noChildren();
         const auto& tokens = line.tokens;
         Pose pose;
         pose.line = line.number;
         if (tokens.size() < 2 || tokens[1].kind != Token::Kind::Word) {
             fail(line, "pose needs a frame");
         }
-        pose.frame = frameNumber(line, tokens[1].text);
-        if (tokens.size() >= 3 && isWord(tokens[2], "=")) {
+        pose.frame = at(line).frameNumber(tokens[1].text);
+        if (tokens.size() >= 3 && LineValues::isWord(tokens[2], "=")) {
             if (tokens.size() != 4 || tokens[3].kind != Token::Kind::Word) {
                 fail(line, "a repeated pose is: pose N = M");
             }
-            pose.repeats = frameNumber(line, tokens[3].text);
+            pose.repeats = at(line).frameNumber(tokens[3].text);
         } else {
             Props* current = nullptr;
             for (std::size_t i = 2; i < tokens.size(); ++i) {
@@ -820,25 +614,21 @@ private:
                     pose.parts.emplace_back(token.text, Props{});
                     current = &pose.parts.back().second;
                 } else if (token.kind == Token::Kind::Setting && token.key == "ease") {
-                    pose.ease = easing(line, token.text);
-                } else if (token.kind == Token::Kind::Setting && looksNumeric(token.text) &&
+                    pose.ease = at(line).easing(token.text);
+                } else if (token.kind == Token::Kind::Setting && LineValues::looksNumeric(token.text) &&
                     std::all_of(token.text.begin(), token.text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
                     !isPropName(token.key)) {
                     // `eyes=2`: the part's second art.
                     Props props;
-                    props.artFrame = frameNumber(line, token.text);
+                    props.artFrame = at(line).frameNumber(token.text);
                     pose.parts.emplace_back(token.key, props);
                     current = nullptr;
                 } else if (current == nullptr) {
                     fail(line, "a pose setting needs a part name before it");
                 } else {
-                    setting(line, *current, tokens, i, Target::PosePart, nullptr);
+                    SettingsReader::setting(at(line), *current, tokens, i, Target::PosePart, nullptr);
                 }
             }
-        }
-        auto same = std::find_if(symbol.poses.begin(), symbol.poses.end(), [&](const Pose& p) { return p.frame == pose.frame; });
-        if (same != symbol.poses.end()) {
-            fail(line, fmt::format("a second pose on frame {}", pose.frame));
         }
         symbol.poses.push_back(std::move(pose));
     }
@@ -890,9 +680,16 @@ private:
         std::stable_sort(symbol.labels.begin(), symbol.labels.end(), byFrame);
         std::stable_sort(symbol.actions.begin(), symbol.actions.end(), byFrame);
         std::stable_sort(symbol.poses.begin(), symbol.poses.end(), byFrame);
+        for (std::size_t p = 1; p < symbol.poses.size(); ++p) {
+            if (symbol.poses[p].frame == symbol.poses[p - 1].frame) {
+                throw ClipError(file_, symbol.poses[p].line, fmt::format("a second pose on frame {}", symbol.poses[p].frame));
+            }
+        }
         for (const Pose& pose : symbol.poses) {
+            auto source = std::lower_bound(symbol.poses.begin(), symbol.poses.end(), pose.repeats,
+                [](const Pose& p, int frame) { return p.frame < frame; });
             if (pose.repeats > 0 &&
-                std::none_of(symbol.poses.begin(), symbol.poses.end(), [&](const Pose& p) { return p.frame == pose.repeats && p.repeats == 0; })) {
+                (source == symbol.poses.end() || source->frame != pose.repeats || source->repeats != 0)) {
                 throw ClipError(file_, pose.line, fmt::format("no pose on frame {} to repeat", pose.repeats));
             }
         }
@@ -911,11 +708,22 @@ private:
         }
     }
 
-    static bool spansMeet(const Span& a, const Span& b)
+    // Records the frames a child's name is used on; false when another child of the same list has the
+    // name on some of them. Spans of one name never overlap, so the nearest ones tell.
+    bool claimName(const std::vector<ChildDef>& list, const ChildDef& child)
     {
-        int aTo = a.to == 0 ? kMaxFrames : a.to;
-        int bTo = b.to == 0 ? kMaxFrames : b.to;
-        return a.from <= bTo && b.from <= aTo;
+        auto& spans = names_[&list][child.name]; // first frame -> last frame
+        int from = child.span.everyFrame ? 1 : child.span.from;
+        int to = child.span.everyFrame || child.span.to == 0 ? kMaxFrames : child.span.to;
+        auto after = spans.lower_bound(from);
+        if (after != spans.end() && after->first <= to) {
+            return false;
+        }
+        if (after != spans.begin() && std::prev(after)->second >= from) {
+            return false;
+        }
+        spans.emplace(from, to);
+        return true;
     }
 
     // ---- values ----
@@ -925,6 +733,7 @@ private:
         if (line.tokens.size() < 2 || line.tokens[1].kind != Token::Kind::Word) {
             fail(line, fmt::format("{} needs a name", line.keyword()));
         }
+        names_.clear();
         auto symbol = std::make_shared<Symbol>();
         symbol->kind = kind;
         symbol->name = line.tokens[1].text;
@@ -935,7 +744,7 @@ private:
         }
         if (kind != Symbol::Kind::Sprite && kind != Symbol::Kind::Clip && kind != Symbol::Kind::Button &&
             kind != Symbol::Kind::Rig) {
-            noChildren(line);
+            at(line).noChildren();
         }
         return symbol;
     }
@@ -946,196 +755,6 @@ private:
             return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
                 c == ':' || c == '$' || c == '-';
         });
-    }
-
-    void noChildren(const Line& line) const
-    {
-        if (!line.children.empty()) {
-            fail(line.children.front(), fmt::format("nothing may be indented under '{}'", line.keyword()));
-        }
-    }
-
-    [[noreturn]] void unexpected(const Line& line, const Token& token) const
-    {
-        if (token.kind == Token::Kind::Setting) {
-            fail(line, fmt::format("unknown setting '{}'", token.key));
-        }
-        if (token.kind == Token::Kind::Text) {
-            fail(line, fmt::format("unexpected text \"{}\"", token.text));
-        }
-        fail(line, fmt::format("unexpected word '{}'", token.text));
-    }
-
-    static bool isWord(const Token& token, std::string_view word)
-    {
-        return token.kind == Token::Kind::Word && token.text == word;
-    }
-
-    double number(const Line& line, std::string_view text, double low = -kMaxNumber, double high = kMaxNumber) const
-    {
-        auto value = Values::number(text);
-        if (!value) {
-            fail(line, fmt::format("'{}' is not a number", text));
-        }
-        if (*value < low || *value > high) {
-            fail(line, fmt::format("{} is outside {}..{}", text, low, high));
-        }
-        return *value;
-    }
-
-    double positive(const Line& line, const Token& token) const
-    {
-        double value = number(line, token.text);
-        if (!(value > 0)) {
-            fail(line, fmt::format("{} must be above 0", token.key));
-        }
-        return value;
-    }
-
-    std::vector<double> numberList(const Line& line, std::string_view text) const
-    {
-        auto list = Values::numbers(text);
-        if (!list) {
-            fail(line, fmt::format("'{}' is not a list of numbers", text));
-        }
-        return *list;
-    }
-
-    std::vector<double> numbers(const Line& line, std::string_view text, std::size_t count) const
-    {
-        auto list = numberList(line, text);
-        if (list.size() != count) {
-            fail(line, fmt::format("'{}' needs {} numbers", text, count));
-        }
-        return list;
-    }
-
-    std::array<double, 2> pointAfter(const Line& line, std::size_t& i) const
-    {
-        if (i + 1 >= line.tokens.size() || line.tokens[i + 1].kind != Token::Kind::Word) {
-            fail(line, "at needs X,Y");
-        }
-        auto point = numbers(line, line.tokens[++i].text, 2);
-        return {point[0], point[1]};
-    }
-
-    int frameNumber(const Line& line, std::string_view text) const
-    {
-        auto value = Values::number(text);
-        if (!value || *value != static_cast<double>(static_cast<long long>(*value)) || *value < 1 || *value > kMaxFrames) {
-            fail(line, fmt::format("'{}' is not a frame (1 to {})", text, kMaxFrames));
-        }
-        return static_cast<int>(*value);
-    }
-
-    Span span(const Line& line, const std::string& text) const
-    {
-        Span span;
-        span.everyFrame = false;
-        auto dash = text.find('-', 1);
-        if (dash == std::string::npos) {
-            span.from = span.to = frameNumber(line, text);
-            return span;
-        }
-        span.from = frameNumber(line, text.substr(0, dash));
-        if (dash + 1 < text.size()) {
-            span.to = frameNumber(line, text.substr(dash + 1));
-            if (span.to < span.from) {
-                fail(line, fmt::format("the span {} ends before it starts", text));
-            }
-        }
-        return span;
-    }
-
-    std::uint32_t colour(const Line& line, std::string_view text) const
-    {
-        auto value = Values::colour(text);
-        if (!value) {
-            fail(line, fmt::format("'{}' is not a colour (#rrggbb or #rrggbbaa)", text));
-        }
-        return *value;
-    }
-
-    bool flag(const Line& line, std::string_view text) const
-    {
-        if (text == "1" || text == "true") {
-            return true;
-        }
-        if (text == "0" || text == "false") {
-            return false;
-        }
-        fail(line, fmt::format("'{}' is not 0 or 1", text));
-    }
-
-    display::BlendMode blendMode(const Line& line, std::string_view text) const
-    {
-        if (text == "normal") {
-            return display::BlendMode::Normal;
-        }
-        if (text == "layer") {
-            return display::BlendMode::Layer;
-        }
-        if (text == "add") {
-            return display::BlendMode::Add;
-        }
-        if (text == "multiply") {
-            return display::BlendMode::Multiply;
-        }
-        if (text == "screen") {
-            return display::BlendMode::Screen;
-        }
-        fail(line, fmt::format("unknown blend '{}' (normal, layer, add, multiply, screen)", text));
-    }
-
-    Easing easing(const Line& line, std::string_view text) const
-    {
-        auto value = Values::easing(text);
-        if (!value) {
-            fail(line, fmt::format("unknown ease '{}' (linear, in, out, inOut, back, elastic, bounce, step)", text));
-        }
-        return *value;
-    }
-
-    PlayMode playMode(const Line& line, std::string_view text) const
-    {
-        if (text == "loop") {
-            return PlayMode::Loop;
-        }
-        if (text == "once") {
-            return PlayMode::Once;
-        }
-        if (text == "stop") {
-            return PlayMode::Stop;
-        }
-        fail(line, fmt::format("unknown play '{}' (loop, once, stop)", text));
-    }
-
-    std::vector<FilterDef> filters(const Line& line, std::string_view text) const
-    {
-        auto list = Values::filters(text);
-        if (!list) {
-            fail(line, fmt::format("'{}' is not a filter list", text));
-        }
-        return *list;
-    }
-
-    static bool looksNumeric(std::string_view text)
-    {
-        return !text.empty() && ((text[0] >= '0' && text[0] <= '9') || (text[0] == '-' && text.size() > 1) || text[0] == '.');
-    }
-
-    static std::optional<std::pair<double, double>> sizeValue(std::string_view text)
-    {
-        auto x = text.find('x');
-        if (x == std::string_view::npos) {
-            return std::nullopt;
-        }
-        auto w = Values::number(text.substr(0, x));
-        auto h = Values::number(text.substr(x + 1));
-        if (!w || !h || *w <= 0 || *h <= 0) {
-            return std::nullopt;
-        }
-        return std::make_pair(*w, *h);
     }
 
     static std::pair<std::string, std::string> splitArt(const std::string& text)
@@ -1239,13 +858,13 @@ public:
     }
 
 private:
-    static constexpr double kMaxNumber = 1e9;
-
     Library& library_;
     std::string file_;
     fs::path folder_;
     std::vector<fs::path>& stack_;
     bool inLayer_ = false;
+    // For each list of children being read, the frames on which each name is taken.
+    std::unordered_map<const std::vector<ChildDef>*, std::unordered_map<std::string, std::map<int, int>>> names_;
 };
 
 fs::path canonicalRoot(const fs::path& root)

@@ -111,6 +111,10 @@ void Library::check()
 void Library::checkSymbol(const Symbol& symbol) const
 {
     auto checkChildren = [&](const std::vector<ChildDef>& children) {
+        std::unordered_set<std::string_view> names;
+        for (const ChildDef& child : children) {
+            names.insert(child.name);
+        }
         for (const ChildDef& child : children) {
             if (child.kind == ChildDef::Kind::Place) {
                 auto placed = find(child.symbol);
@@ -127,9 +131,7 @@ void Library::checkSymbol(const Symbol& symbol) const
                 }
             }
             if (child.props.mask) {
-                bool found = std::any_of(children.begin(), children.end(),
-                    [&](const ChildDef& other) { return &other != &child && other.name == *child.props.mask; });
-                if (!found) {
+                if (names.count(*child.props.mask) == 0 || *child.props.mask == child.name) {
                     throw ClipError(child.file, child.line, fmt::format("no sibling '{}' to mask with", *child.props.mask));
                 }
             }
@@ -154,16 +156,20 @@ void Library::checkSymbol(const Symbol& symbol) const
         if (!rig || rig->kind != Symbol::Kind::Rig) {
             throw ClipError(symbol.file, symbol.line, fmt::format("no rig '{}'", symbol.rig));
         }
+        std::unordered_map<std::string_view, const RigPart*> parts;
+        for (const RigPart& part : rig->parts) {
+            parts.emplace(part.name, &part);
+        }
         for (const Pose& pose : symbol.poses) {
-            for (const auto& [part, props] : pose.parts) {
-                auto it = std::find_if(
-                    rig->parts.begin(), rig->parts.end(), [&](const RigPart& p) { return p.name == part; });
-                if (it == rig->parts.end()) {
-                    throw ClipError(symbol.file, pose.line, fmt::format("rig '{}' has no part '{}'", symbol.rig, part));
+            for (const auto& [name, props] : pose.parts) {
+                auto it = parts.find(name);
+                if (it == parts.end()) {
+                    throw ClipError(symbol.file, pose.line, fmt::format("rig '{}' has no part '{}'", symbol.rig, name));
                 }
-                if (props.artFrame && *props.artFrame > static_cast<int>(it->artFiles.size())) {
+                std::size_t pieces = it->second->artFiles.size();
+                if (props.artFrame && *props.artFrame > static_cast<int>(pieces)) {
                     throw ClipError(symbol.file, pose.line,
-                        fmt::format("part '{}' has {} pieces of art, not {}", part, it->artFiles.size(), *props.artFrame));
+                        fmt::format("part '{}' has {} pieces of art, not {}", name, pieces, *props.artFrame));
                 }
             }
         }

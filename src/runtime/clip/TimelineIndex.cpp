@@ -5,10 +5,15 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 namespace runtime::clip {
 
 namespace {
+
+// The most child entries the table of living children may hold, over all its rows.
+constexpr std::size_t kMaxSegmentEntries = std::size_t{1} << 22U;
 
 // Poses ease into each other unless they say otherwise: limbs do not move at a constant speed.
 constexpr Easing kPoseEasing = Easing::InOut;
@@ -38,19 +43,9 @@ TimelineIndex::TimelineIndex(std::vector<ChildDef> children, int totalFrames, co
     , authored_(children_.size())
     , totalFrames_(std::max(1, totalFrames))
 {
+    parents_.resize(children_.size(), -1);
     if (rig != nullptr && poses != nullptr) {
         addRig(*rig, *poses);
-    }
-    parents_.resize(children_.size(), -1);
-    if (rig != nullptr) {
-        for (std::size_t i = authored_; i < children_.size(); ++i) {
-            const RigPart& part = rig->parts[i - authored_];
-            for (std::size_t j = authored_; j < i; ++j) {
-                if (children_[j].name == part.parent) {
-                    parents_[i] = static_cast<int>(j);
-                }
-            }
-        }
     }
     tracks_.resize(children_.size());
     for (std::size_t i = 0; i < children_.size(); ++i) {
@@ -61,10 +56,7 @@ TimelineIndex::TimelineIndex(std::vector<ChildDef> children, int totalFrames, co
 
 void TimelineIndex::addRig(const Symbol& rig, const std::vector<Pose>& poses)
 {
-    auto poseAt = [&](int frame) -> const Pose* {
-        auto it = std::lower_bound(poses.begin(), poses.end(), frame, [](const Pose& p, int f) { return p.frame < f; });
-        return it != poses.end() && it->frame == frame ? &*it : nullptr;
-    };
+    std::unordered_map<std::string_view, std::size_t> partIndex;
     for (const RigPart& part : rig.parts) {
         ChildDef child;
         child.kind = ChildDef::Kind::Part;
@@ -78,28 +70,40 @@ void TimelineIndex::addRig(const Symbol& rig, const std::vector<Pose>& poses)
         child.props.set(Props::Y, part.y);
         child.props.set(Props::PivotX, part.pivotX);
         child.props.set(Props::PivotY, part.pivotY);
-        for (const Pose& pose : poses) {
-            const Pose* source = pose.repeats > 0 ? poseAt(pose.repeats) : &pose;
-            if (source == nullptr) {
-                continue;
-            }
-            Key key;
-            key.frame = pose.frame;
-            key.line = pose.line;
-            bool named = false;
-            for (const auto& [name, props] : source->parts) {
-                if (name == part.name) {
-                    merge(key.props, props);
-                    named = true;
-                }
-            }
-            if (!named) {
-                continue;
-            }
-            key.props.ease = pose.ease ? pose.ease : (source->ease ? source->ease : kPoseEasing);
-            child.keys.push_back(std::move(key));
+        partIndex.emplace(part.name, children_.size());
+        int parent = -1;
+        if (auto it = partIndex.find(part.parent); !part.parent.empty() && it != partIndex.end()) {
+            parent = static_cast<int>(it->second);
         }
+        parents_.push_back(parent);
         children_.push_back(std::move(child));
+    }
+    // Each pose becomes a key of every part it names, in frame order; `pose N = M` names what M named.
+    auto poseAt = [&](int frame) -> const Pose* {
+        auto it = std::lower_bound(poses.begin(), poses.end(), frame, [](const Pose& p, int f) { return p.frame < f; });
+        return it != poses.end() && it->frame == frame ? &*it : nullptr;
+    };
+    for (const Pose& pose : poses) {
+        const Pose* source = pose.repeats > 0 ? poseAt(pose.repeats) : &pose;
+        if (source == nullptr) {
+            continue;
+        }
+        Easing easing = pose.ease ? *pose.ease : source->ease.value_or(kPoseEasing);
+        for (const auto& [name, props] : source->parts) {
+            auto it = partIndex.find(name);
+            if (it == partIndex.end()) {
+                continue;
+            }
+            auto& keys = children_[it->second].keys;
+            if (keys.empty() || keys.back().frame != pose.frame) {
+                Key key;
+                key.frame = pose.frame;
+                key.line = pose.line;
+                key.props.ease = easing;
+                keys.push_back(std::move(key));
+            }
+            merge(keys.back().props, props);
+        }
     }
 }
 
@@ -142,6 +146,7 @@ void TimelineIndex::buildSegments()
     }
     std::sort(changes.begin(), changes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::set<std::uint32_t> living;
+    std::size_t entries = 0;
     segmentStarts_.push_back(1);
     segments_.emplace_back();
     for (std::size_t c = 0; c < changes.size();) {
@@ -154,6 +159,13 @@ void TimelineIndex::buildSegments()
             }
         }
         std::vector<std::uint32_t> set(living.begin(), living.end());
+        entries += set.size();
+        if (entries > kMaxSegmentEntries) {
+            scan_ = true;
+            segmentStarts_ = {1};
+            segments_ = {{}};
+            return;
+        }
         if (frame <= 1) {
             segments_.back() = std::move(set);
         } else if (set != segments_.back()) {
@@ -176,8 +188,18 @@ int TimelineIndex::labelFrame(std::string_view name) const
     return it == labels_.end() ? 0 : it->second;
 }
 
-const std::vector<std::uint32_t>& TimelineIndex::alive(int frame) const
+const std::vector<std::uint32_t>& TimelineIndex::alive(int frame, std::vector<std::uint32_t>& scratch) const
 {
+    if (scan_) {
+        scratch.clear();
+        for (std::size_t i = 0; i < children_.size(); ++i) {
+            const Span& span = children_[i].span;
+            if (span.everyFrame || span.contains(frame, totalFrames_)) {
+                scratch.push_back(static_cast<std::uint32_t>(i));
+            }
+        }
+        return scratch;
+    }
     auto it = std::upper_bound(segmentStarts_.begin(), segmentStarts_.end(), frame);
     std::size_t segment = it == segmentStarts_.begin() ? 0 : static_cast<std::size_t>(it - segmentStarts_.begin()) - 1;
     return segments_[segment];

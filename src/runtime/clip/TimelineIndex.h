@@ -46,8 +46,9 @@ public:
 
     int totalFrames() const { return totalFrames_; }
     const std::vector<ChildDef>& children() const { return children_; }
-    // Indices of the children that live on a frame, in depth order.
-    const std::vector<std::uint32_t>& alive(int frame) const;
+    // Indices of the children that live on a frame, in depth order: a table's row, or `scratch` filled
+    // when the table would have been too large to keep.
+    const std::vector<std::uint32_t>& alive(int frame, std::vector<std::uint32_t>& scratch) const;
     // Whether the child has keys (its settings change from frame to frame).
     bool animated(std::size_t child) const { return !tracks_[child].empty(); }
     FrameProps props(std::size_t child, int frame) const;
@@ -85,6 +86,8 @@ private:
     int totalFrames_;
     std::vector<int> segmentStarts_;
     std::vector<std::vector<std::uint32_t>> segments_;
+    // Spans that overlap in great numbers would make the table huge: then every frame looks at each child.
+    bool scan_ = false;
     std::vector<Tracks> tracks_;
     std::vector<int> parents_;
     std::unordered_map<std::string, int> labels_;

@@ -92,7 +92,7 @@ void TimelineState::detach(Living& living) const
 
 void TimelineState::show(int frame, const geom::Matrix* camera, bool cameraMoved)
 {
-    const auto& alive = index_->alive(frame);
+    const auto& alive = index_->alive(frame, scratch_);
     bool changed = false;
     // Those whose span ended go first, so that the ones made next find their places among those kept.
     std::vector<Living> kept;

@@ -54,6 +54,7 @@ private:
     std::shared_ptr<const TimelineIndex> index_;
     // In child order, which is depth order.
     std::vector<Living> living_;
+    std::vector<std::uint32_t> scratch_;
     bool hasMasks_ = false;
 };
 

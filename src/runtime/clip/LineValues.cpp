@@ -1,0 +1,204 @@
+#include "runtime/clip/LineValues.h"
+
+#include "runtime/clip/ClipError.h"
+#include "runtime/clip/Values.h"
+
+#include <fmt/format.h>
+
+namespace runtime::clip {
+
+void LineValues::fail(const std::string& cause) const { throw ClipError(file_, line_.number, cause); }
+
+void LineValues::failAt(const Line& line, const std::string& cause) const { throw ClipError(file_, line.number, cause); }
+
+void LineValues::noChildren() const
+{
+    if (!line_.children.empty()) {
+        failAt(line_.children.front(), fmt::format("nothing may be indented under '{}'", line_.keyword()));
+    }
+}
+
+void LineValues::unexpected(const Token& token) const
+{
+    if (token.kind == Token::Kind::Setting) {
+        fail(fmt::format("unknown setting '{}'", token.key));
+    }
+    if (token.kind == Token::Kind::Text) {
+        fail(fmt::format("unexpected text \"{}\"", token.text));
+    }
+    fail(fmt::format("unexpected word '{}'", token.text));
+}
+
+bool LineValues::isWord(const Token& token, std::string_view word)
+{
+    return token.kind == Token::Kind::Word && token.text == word;
+}
+
+double LineValues::number(std::string_view text, double low, double high) const
+{
+    auto value = Values::number(text);
+    if (!value) {
+        fail(fmt::format("'{}' is not a number", text));
+    }
+    if (*value < low || *value > high) {
+        fail(fmt::format("{} is outside {}..{}", text, low, high));
+    }
+    return *value;
+}
+
+double LineValues::positive(const Token& token) const
+{
+    double value = number(token.text);
+    if (!(value > 0)) {
+        fail(fmt::format("{} must be above 0", token.key));
+    }
+    return value;
+}
+
+std::vector<double> LineValues::numberList(std::string_view text) const
+{
+    auto list = Values::numbers(text);
+    if (!list) {
+        fail(fmt::format("'{}' is not a list of numbers", text));
+    }
+    return *list;
+}
+
+std::vector<double> LineValues::numbers(std::string_view text, std::size_t count) const
+{
+    auto list = numberList(text);
+    if (list.size() != count) {
+        fail(fmt::format("'{}' needs {} numbers", text, count));
+    }
+    return list;
+}
+
+std::array<double, 2> LineValues::pointAfter(std::size_t& i) const
+{
+    if (i + 1 >= line_.tokens.size() || line_.tokens[i + 1].kind != Token::Kind::Word) {
+        fail("at needs X,Y");
+    }
+    auto point = numbers(line_.tokens[++i].text, 2);
+    return {point[0], point[1]};
+}
+
+int LineValues::frameNumber(std::string_view text) const
+{
+    auto value = Values::number(text);
+    if (!value || *value != static_cast<double>(static_cast<long long>(*value)) || *value < 1 || *value > kMaxFrames) {
+        fail(fmt::format("'{}' is not a frame (1 to {})", text, kMaxFrames));
+    }
+    return static_cast<int>(*value);
+}
+
+Span LineValues::span(const std::string& text) const
+{
+    Span span;
+    span.everyFrame = false;
+    auto dash = text.find('-', 1);
+    if (dash == std::string::npos) {
+        span.from = span.to = frameNumber(text);
+        return span;
+    }
+    span.from = frameNumber(text.substr(0, dash));
+    if (dash + 1 < text.size()) {
+        span.to = frameNumber(text.substr(dash + 1));
+        if (span.to < span.from) {
+            fail(fmt::format("the span {} ends before it starts", text));
+        }
+    }
+    return span;
+}
+
+std::uint32_t LineValues::colour(std::string_view text) const
+{
+    auto value = Values::colour(text);
+    if (!value) {
+        fail(fmt::format("'{}' is not a colour (#rrggbb or #rrggbbaa)", text));
+    }
+    return *value;
+}
+
+bool LineValues::flag(std::string_view text) const
+{
+    if (text == "1" || text == "true") {
+        return true;
+    }
+    if (text == "0" || text == "false") {
+        return false;
+    }
+    fail(fmt::format("'{}' is not 0 or 1", text));
+}
+
+display::BlendMode LineValues::blendMode(std::string_view text) const
+{
+    if (text == "normal") {
+        return display::BlendMode::Normal;
+    }
+    if (text == "layer") {
+        return display::BlendMode::Layer;
+    }
+    if (text == "add") {
+        return display::BlendMode::Add;
+    }
+    if (text == "multiply") {
+        return display::BlendMode::Multiply;
+    }
+    if (text == "screen") {
+        return display::BlendMode::Screen;
+    }
+    fail(fmt::format("unknown blend '{}' (normal, layer, add, multiply, screen)", text));
+}
+
+Easing LineValues::easing(std::string_view text) const
+{
+    auto value = Values::easing(text);
+    if (!value) {
+        fail(fmt::format("unknown ease '{}' (linear, in, out, inOut, back, elastic, bounce, step)", text));
+    }
+    return *value;
+}
+
+PlayMode LineValues::playMode(std::string_view text) const
+{
+    if (text == "loop") {
+        return PlayMode::Loop;
+    }
+    if (text == "once") {
+        return PlayMode::Once;
+    }
+    if (text == "stop") {
+        return PlayMode::Stop;
+    }
+    fail(fmt::format("unknown play '{}' (loop, once, stop)", text));
+}
+
+std::vector<FilterDef> LineValues::filters(std::string_view text) const
+{
+    auto list = Values::filters(text);
+    if (!list) {
+        fail(fmt::format("'{}' is not a filter list", text));
+    }
+    return *list;
+}
+
+bool LineValues::looksNumeric(std::string_view text)
+{
+    return !text.empty() && ((text[0] >= '0' && text[0] <= '9') || (text[0] == '-' && text.size() > 1) || text[0] == '.');
+}
+
+std::optional<std::pair<double, double>> LineValues::sizeValue(std::string_view text)
+{
+    auto x = text.find('x');
+    if (x == std::string_view::npos) {
+        return std::nullopt;
+    }
+    auto w = Values::number(text.substr(0, x));
+    auto h = Values::number(text.substr(x + 1));
+    if (!w || !h || *w <= 0 || *h <= 0) {
+        return std::nullopt;
+    }
+    return std::make_pair(*w, *h);
+}
+
+} // namespace runtime::clip
