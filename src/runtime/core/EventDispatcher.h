@@ -22,9 +22,10 @@ public:
 
     // Adding a listener that is already there (same function, same phase) changes nothing.
     // With useWeakReference false the dispatcher keeps the listener's object alive.
-    void addEventListener(std::string_view type, const Listener& listener, bool useCapture = false, int priority = 0,
-        bool useWeakReference = true);
-    void removeEventListener(std::string_view type, const Listener& listener, bool useCapture = false);
+    // Both are overridable, so that a class can keep a record of what was added to it.
+    virtual void addEventListener(std::string_view type, const Listener& listener, bool useCapture = false,
+        int priority = 0, bool useWeakReference = true);
+    virtual void removeEventListener(std::string_view type, const Listener& listener, bool useCapture = false);
     // True when this object has a live listener of the type, in either phase.
     bool hasEventListener(std::string_view type) const;
     // True when this object or one on its path would hear the type.

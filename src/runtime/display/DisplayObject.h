@@ -11,8 +11,8 @@
 #include "runtime/geom/Point.h"
 #include "runtime/geom/Rectangle.h"
 
-#include <memory>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,11 +58,12 @@ public:
     bool visible() const { return visible_; }
     void setVisible(bool visible);
 
-    // The size of the bounds in the parent's coordinates; setting one scales the object to it.
+    // The size of the bounds in the parent's coordinates; setting one scales the object to it (a text
+    // field resizes its box instead).
     double width() const;
-    void setWidth(double width);
+    virtual void setWidth(double width);
     double height() const;
-    void setHeight(double height);
+    virtual void setHeight(double height);
 
     // The transform into the parent's coordinates (setting it updates scale and rotation).
     const geom::Matrix& matrix() const { return matrix_; }
@@ -186,8 +187,8 @@ private:
     struct RenderState {
         geom::Rectangle deviceBounds; // everything this object covered, in device pixels
         geom::Matrix deviceMatrix;
-        bool selfDirty = true;  // its old and new area must be redrawn
-        bool childDirty = true; // something below it changed
+        bool selfDirty = true;      // its old and new area must be redrawn
+        bool childDirty = true;     // something below it changed
         bool linearChanged = false; // scale or turn changed since the last frame
         bool drawn = false;
         std::unique_ptr<render::RasterCache> cache;   // the content as a device-scale picture

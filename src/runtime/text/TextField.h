@@ -88,8 +88,8 @@ public:
     void setMultiline(bool multiline);
     // The box's size; unlike other display objects the field resizes its box rather than scaling. A
     // size set holds until the text, its format or the auto-size changes again.
-    void setWidth(double width);
-    void setHeight(double height);
+    void setWidth(double width) override;
+    void setHeight(double height) override;
     double boxWidth() const { return width_; }
     double boxHeight() const { return height_; }
     bool border() const { return border_; }

@@ -146,6 +146,12 @@ TEST_F(TextFieldTest, AutoSizeKeepsItsSide)
     field->setText("");
     field->setHeight(1);
     EXPECT_EQ(field->boxHeight(), 1);
+
+    // Sized as any display object (by name in a tween, by a skin), it still resizes its box.
+    runtime::display::DisplayObject& plain = *field;
+    plain.setWidth(90);
+    EXPECT_EQ(field->boxWidth(), 90);
+    EXPECT_EQ(field->scaleX(), 1);
 }
 
 TEST_F(TextFieldTest, LinesOfAWrappedField)

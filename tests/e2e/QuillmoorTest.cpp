@@ -1,0 +1,96 @@
+// Quillmoor played through the drive tool's commands on the headless host, as a player would.
+
+#include "Session.h"
+
+#include "escape/Quillmoor.h"
+#include "runtime/core/Clock.h"
+#include "runtime/display/Stage.h"
+#include "runtime/host/headless/HeadlessHost.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+using runtime::core::Value;
+
+class QuillmoorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        runtime::core::Clock::useVirtual();
+        data_ = std::filesystem::temp_directory_path() / ("quillmoor-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(data_);
+        std::string dataDir = data_.string();
+        const char* argv[] = {"quillmoor", "--data-dir", dataDir.c_str()};
+        runtime::host::Options options(game().name, game().version);
+        ASSERT_FALSE(game().prepare(options, 3, argv).has_value());
+        stage_ = game().makeStage();
+        host_ = std::make_unique<runtime::host::headless::HeadlessHost>(stage_);
+        game().start(stage_, options);
+        session_ = std::make_unique<drive::Session>(*host_);
+    }
+    void TearDown() override { std::filesystem::remove_all(data_); }
+
+    static const runtime::host::Game& game() { return escape::quillmoor(); }
+
+    Value run(std::string_view command)
+    {
+        Value answer = session_->run(command);
+        EXPECT_TRUE(answer["ok"].toBoolean()) << command << ": " << answer["error"].toString();
+        return answer;
+    }
+
+    // The first node of the tree with this name or class, depth first.
+    static Value node(const Value& tree, std::string_view name)
+    {
+        if (tree["name"] == Value(name) || tree["class"] == Value(name)) {
+            return tree;
+        }
+        for (const Value& child : tree["children"].asArray()) {
+            if (Value found = node(child, name); !found.isUndefined()) {
+                return found;
+            }
+        }
+        return Value();
+    }
+
+    std::filesystem::path data_;
+    runtime::core::Ref<runtime::display::Stage> stage_;
+    std::unique_ptr<runtime::host::headless::HeadlessHost> host_;
+    std::unique_ptr<drive::Session> session_;
+};
+
+TEST_F(QuillmoorTest, TheShotPlaysToItsEndAndAgainOnAClick)
+{
+    Value reached = run("until again 15000");
+    EXPECT_GE(reached["ms"].toNumber(), 9000) << "the button shows only once the shot has played";
+    Value shot = node(run("tree")["tree"], "DemoShot");
+    ASSERT_FALSE(shot.isUndefined());
+    EXPECT_EQ(shot["frame"].toNumber(), 300);
+
+    run("wait 1000");
+    EXPECT_EQ(node(run("tree")["tree"], "DemoShot")["frame"].toNumber(), 300) << "it holds on its last frame";
+
+    run("click again");
+    run("frames 2");
+    EXPECT_LT(node(run("tree")["tree"], "DemoShot")["frame"].toNumber(), 5);
+    EXPECT_FALSE(session_->run("click again")["ok"].toBoolean()) << "the button leaves with the end";
+
+    std::filesystem::path picture = data_ / "shot.png";
+    run("shot " + picture.string());
+    EXPECT_GT(std::filesystem::file_size(picture), 1000U);
+    EXPECT_EQ(run("stats")["errors"].toNumber(), 0);
+}
+
+TEST_F(QuillmoorTest, CommandsAnswerFailuresInJson)
+{
+    EXPECT_EQ(session_->execute("jump"), R"({"ok":false,"error":"unknown command: jump"})");
+    EXPECT_FALSE(session_->run("click nothing/here")["ok"].toBoolean());
+    EXPECT_FALSE(session_->run("wait soon")["ok"].toBoolean());
+    EXPECT_FALSE(session_->run("until again 100")["ok"].toBoolean());
+}
+
+} // namespace
