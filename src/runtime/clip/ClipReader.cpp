@@ -256,6 +256,7 @@ private:
         if (names.count(part.name) != 0) {
             fail(line, fmt::format("a second part named '{}'", part.name));
         }
+        bool placed = false;
         for (std::size_t i = 2; i < line.tokens.size(); ++i) {
             const Token& token = line.tokens[i];
             if (token.kind == Token::Kind::Text) {
@@ -266,6 +267,7 @@ private:
                 auto point = at(line).pointAfter(i);
                 part.x = point[0];
                 part.y = point[1];
+                placed = true;
             } else if (token.kind == Token::Kind::Setting && token.key == "pivot") {
                 auto point = at(line).numbers(token.text, 2);
                 part.pivotX = point[0];
@@ -281,6 +283,11 @@ private:
         }
         if (part.artFiles.empty()) {
             fail(line, "a part needs art");
+        }
+        if (!placed) {
+            // Art is drawn in place: at rest a part stands at its pivot, as the drawing has it.
+            part.x = part.pivotX;
+            part.y = part.pivotY;
         }
         names.insert(part.name);
         return part;

@@ -102,7 +102,16 @@ void TimelineIndex::addRig(const Symbol& rig, const std::vector<Pose>& poses)
                 key.props.ease = easing;
                 keys.push_back(std::move(key));
             }
-            merge(keys.back().props, props);
+            Props& into = keys.back().props;
+            merge(into, props);
+            // In a pose x= and y= move a part from where it rests.
+            const RigPart& part = rig.parts[it->second - authored_];
+            if (props.has(Props::X)) {
+                into.set(Props::X, part.x + props.numbers[Props::X]);
+            }
+            if (props.has(Props::Y)) {
+                into.set(Props::Y, part.y + props.numbers[Props::Y]);
+            }
         }
     }
 }
