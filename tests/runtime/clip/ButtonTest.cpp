@@ -1,3 +1,5 @@
+#include "ClipTestStage.h"
+
 #include "runtime/clip/ClipReader.h"
 #include "runtime/clip/Library.h"
 #include "runtime/clip/SimpleButton.h"
@@ -11,16 +13,9 @@
 namespace runtime::clip {
 namespace {
 
-const std::filesystem::path kFixtures = CLIP_FIXTURES;
-
-class Button : public ::testing::Test {
+class Button : public ClipTestStage {
 protected:
-    void SetUp() override
-    {
-        stage_ = core::make<display::Stage>(200, 100);
-        library_ = core::make<Library>();
-        ClipReader::readFile(*library_, kFixtures / "playback.clip", kFixtures);
-    }
+    void SetUp() override { read({"playback.clip"}); }
     core::Ref<SimpleButton> place(const char* name)
     {
         auto button = core::cast<SimpleButton>(library_->create(name));
@@ -34,9 +29,6 @@ protected:
     {
         return button.numChildren() == 1 && button.getChildAt(0) == button.stateObject(state);
     }
-
-    core::Ref<display::Stage> stage_;
-    core::Ref<Library> library_;
 };
 
 using Kind = display::PointerInput::Kind;

@@ -1,3 +1,5 @@
+#include "ClipTestStage.h"
+
 #include "runtime/clip/ClipReader.h"
 #include "runtime/clip/Library.h"
 #include "runtime/clip/MovieClip.h"
@@ -18,16 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFixtures = CLIP_FIXTURES;
-
-class Playback : public ::testing::Test {
+class Playback : public ClipTestStage {
 protected:
-    void SetUp() override
-    {
-        stage_ = core::make<display::Stage>(200, 100);
-        library_ = core::make<Library>();
-        ClipReader::readFile(*library_, kFixtures / "playback.clip", kFixtures);
-    }
+    void SetUp() override { read({"playback.clip"}); }
 
     core::Ref<MovieClip> onStage(const std::string& name)
     {
@@ -36,15 +31,6 @@ protected:
         stage_->addChild(clip);
         return clip;
     }
-    void frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            stage_->hostEnterFrame();
-        }
-    }
-
-    core::Ref<display::Stage> stage_;
-    core::Ref<Library> library_;
 };
 
 TEST_F(Playback, ScriptRunsOncePerArrivalAfterItsChildrenExist)

@@ -1,3 +1,5 @@
+#include "ClipTestStage.h"
+
 #include "runtime/clip/ClipReader.h"
 #include "runtime/clip/Library.h"
 #include "runtime/clip/MovieClip.h"
@@ -15,20 +17,9 @@
 namespace runtime::clip {
 namespace {
 
-const std::filesystem::path kFixtures = CLIP_FIXTURES;
-
-class Symbols : public ::testing::Test {
+class Symbols : public ClipTestStage {
 protected:
-    void SetUp() override
-    {
-        stage_ = core::make<display::Stage>(200, 100);
-        library_ = core::make<Library>();
-        ClipReader::readFile(*library_, kFixtures / "all.clip", kFixtures);
-        ClipReader::readFile(*library_, kFixtures / "playback.clip", kFixtures);
-    }
-
-    core::Ref<display::Stage> stage_;
-    core::Ref<Library> library_;
+    void SetUp() override { read({"all.clip", "playback.clip"}); }
 };
 
 TEST_F(Symbols, ChildSettingsReachTheirObjects)
