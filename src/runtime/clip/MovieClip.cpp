@@ -131,6 +131,14 @@ void MovieClip::advance()
     if (!playing_ || arrivalPending_) {
         return;
     }
+    if (symbol_ && symbol_->fps > 0 && stage() != nullptr && stage()->frameRate() > symbol_->fps) {
+        // A clip slower than the stage waits out some of the stage's frames.
+        rateCredit_ += symbol_->fps / stage()->frameRate();
+        if (rateCredit_ < 1) {
+            return;
+        }
+        rateCredit_ -= 1;
+    }
     int next = frame_ + 1;
     if (next > total_) {
         if (playOnce_) {

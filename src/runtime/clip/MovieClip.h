@@ -97,6 +97,7 @@ private:
     bool listed_ = false;
     bool inList_ = false;
     int depth_ = 0;
+    double rateCredit_ = 0;
     std::unordered_map<int, Script> scripts_;
     core::Ref<audio::SoundChannel> music_;
     std::string musicName_;
