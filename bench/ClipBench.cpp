@@ -49,13 +49,17 @@ double jumpMicros(clip::MovieClip& clip, int from, int to)
         for (int i = 0; i < kJumps; ++i) {
             clip.gotoAndStop(i % 2 == 0 ? to : from);
         }
-        double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / kJumps;
+        double us =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / kJumps;
         best = std::min(best, us);
     }
     return best;
 }
 
-void print(const std::string& name, double value, const char* unit) { std::printf("%s %.4f %s\n", name.c_str(), value, unit); }
+void print(const std::string& name, double value, const char* unit)
+{
+    std::printf("%s %.4f %s\n", name.c_str(), value, unit);
+}
 
 } // namespace
 

@@ -12,14 +12,15 @@ namespace clipview {
 
 namespace {
 
-using runtime::core::Ref;
 using runtime::core::make;
+using runtime::core::Ref;
 
 // The largest shot side in device pixels; larger drawings are cut.
 constexpr int kMaxSide = 8192;
 constexpr int kMinSide = 8;
 
-Shot draw(runtime::display::DisplayObject& object, const runtime::geom::Rectangle& area, const FrameShots::Options& options)
+Shot draw(
+    runtime::display::DisplayObject& object, const runtime::geom::Rectangle& area, const FrameShots::Options& options)
 {
     int width = std::clamp(static_cast<int>(std::ceil(area.width)), kMinSide, kMaxSide);
     int height = std::clamp(static_cast<int>(std::ceil(area.height)), kMinSide, kMaxSide);

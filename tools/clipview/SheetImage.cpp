@@ -92,7 +92,8 @@ Shot SheetImage::sheet(const std::vector<Shot>& shots, int columns)
         cairo_text_extents_t extents;
         cairo_text_extents(cr, shot.label.c_str(), &extents);
         cairo_set_source_rgb(cr, kLabelGrey, kLabelGrey, kLabelGrey);
-        cairo_move_to(cr, left + std::max(0.0, (cellWidth - extents.x_advance) / 2), top + cellHeight + kLabelHeight - 5);
+        cairo_move_to(
+            cr, left + std::max(0.0, (cellWidth - extents.x_advance) / 2), top + cellHeight + kLabelHeight - 5);
         cairo_show_text(cr, shot.label.c_str());
     }
     cairo_destroy(cr);

@@ -198,7 +198,8 @@ int main(int argc, char** argv)
     if (out.empty()) {
         out = symbol.empty() ? "sheet.png" : symbol + ".png";
     }
-    const clipview::Shot picture = shots.size() == 1 && sheet.empty() ? shots.front() : clipview::SheetImage::sheet(shots, columns);
+    const clipview::Shot picture =
+        shots.size() == 1 && sheet.empty() ? shots.front() : clipview::SheetImage::sheet(shots, columns);
     if (!clipview::SheetImage::write(picture, out)) {
         std::cerr << "clipview: cannot write " << out << "\n";
         return 1;

@@ -9,8 +9,8 @@
 #include <pugixml.hpp>
 
 #include <cmath>
-#include <sstream>
 #include <filesystem>
+#include <sstream>
 
 namespace runtime::clip {
 
@@ -54,10 +54,9 @@ std::string isolate(const pugi::xml_node& root, const pugi::xml_node& element, c
             svg.append_attribute(attribute.name()).set_value(attribute.value());
         }
     }
-    svg.append_attribute("viewBox").set_value(
-        (std::to_string(box.x) + " " + std::to_string(box.y) + " " + std::to_string(box.width) + " " +
-            std::to_string(box.height))
-            .c_str());
+    svg.append_attribute("viewBox").set_value((std::to_string(box.x) + " " + std::to_string(box.y) + " " +
+        std::to_string(box.width) + " " + std::to_string(box.height))
+                                                  .c_str());
     svg.append_attribute("width").set_value(box.width);
     svg.append_attribute("height").set_value(box.height);
     bool inDefinitions = false;

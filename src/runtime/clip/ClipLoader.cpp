@@ -33,7 +33,8 @@ void ClipLoader::finish(unsigned generation)
     loading_ = false;
     io::Paths::Location location = io::Paths::resolve(path_);
     if (location.kind != io::Paths::Location::Kind::File) {
-        error_ = location.kind == io::Paths::Location::Kind::Refused ? location.reason : "clips load from files only: " + path_;
+        error_ = location.kind == io::Paths::Location::Kind::Refused ? location.reason
+                                                                     : "clips load from files only: " + path_;
     } else {
         try {
             ClipReader::readFile(*library_, location.file, io::Paths::contentRoot());

@@ -11,12 +11,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
-#include <unordered_map>
-#include <unordered_set>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace runtime::clip {
 
@@ -48,7 +48,10 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const Line& line, const std::string& cause) const { throw ClipError(file_, line.number, cause); }
+    [[noreturn]] void fail(const Line& line, const std::string& cause) const
+    {
+        throw ClipError(file_, line.number, cause);
+    }
     LineValues at(const Line& line) const { return {file_, line}; }
 
     // ---- top level ----
@@ -353,10 +356,12 @@ private:
             at(keyLine).noChildren();
             child.keys.push_back(key(keyLine, child.kind == ChildDef::Kind::Text ? Target::Text : Target::Key));
         }
-        std::stable_sort(child.keys.begin(), child.keys.end(), [](const Key& a, const Key& b) { return a.frame < b.frame; });
+        std::stable_sort(
+            child.keys.begin(), child.keys.end(), [](const Key& a, const Key& b) { return a.frame < b.frame; });
         for (std::size_t i = 1; i < child.keys.size(); ++i) {
             if (child.keys[i].frame == child.keys[i - 1].frame) {
-                throw ClipError(file_, child.keys[i].line, fmt::format("a second key on frame {}", child.keys[i].frame));
+                throw ClipError(
+                    file_, child.keys[i].line, fmt::format("a second key on frame {}", child.keys[i].frame));
             }
         }
         if (!child.name.empty() && !claimName(into, child)) {
@@ -407,18 +412,22 @@ private:
                     fail(line, "as needs a name");
                 }
                 child.name = tokens[++i].text;
-            } else if (target == Target::Text && token.kind == Token::Kind::Word && SettingsReader::textFlag(child.text, token.text)) {
-            } else if (target == Target::Text && token.kind == Token::Kind::Word && !haveBox && LineValues::looksNumeric(token.text)) {
+            } else if (target == Target::Text && token.kind == Token::Kind::Word &&
+                SettingsReader::textFlag(child.text, token.text)) {
+            } else if (target == Target::Text && token.kind == Token::Kind::Word && !haveBox &&
+                LineValues::looksNumeric(token.text)) {
                 auto box = at(line).numbers(token.text, 4);
                 child.text.box = {box[0], box[1], box[2], box[3]};
                 haveBox = true;
             } else if (target == Target::Text && token.kind == Token::Kind::Text && !haveText) {
                 child.text.text = token.text;
                 haveText = true;
-            } else if (target != Target::Text && token.kind == Token::Kind::Word && !haveSpan && LineValues::looksNumeric(token.text)) {
+            } else if (target != Target::Text && token.kind == Token::Kind::Word && !haveSpan &&
+                LineValues::looksNumeric(token.text)) {
                 child.span = at(line).span(token.text);
                 haveSpan = true;
-            } else if (target == Target::Shape && token.kind == Token::Kind::Setting && SettingsReader::shapeSetting(at(line), child.shape, token)) {
+            } else if (target == Target::Shape && token.kind == Token::Kind::Setting &&
+                SettingsReader::shapeSetting(at(line), child.shape, token)) {
                 haveForm = haveForm || token.key == "rect" || token.key == "circle" || token.key == "round";
             } else {
                 SettingsReader::setting(at(line), child.props, tokens, i, target, &child.text);
@@ -450,7 +459,8 @@ private:
         }
         key.frame = at(line).frameNumber(line.tokens[1].text);
         for (std::size_t i = 2; i < line.tokens.size(); ++i) {
-            SettingsReader::setting(at(line), key.props, line.tokens, i, target == Target::Text ? Target::Key : target, nullptr);
+            SettingsReader::setting(
+                at(line), key.props, line.tokens, i, target == Target::Text ? Target::Key : target, nullptr);
         }
         return key;
     }
@@ -517,7 +527,8 @@ private:
             bool sounds = action.kind == FrameAction::Kind::Sound || action.kind == FrameAction::Kind::Music;
             if (sounds && token.kind == Token::Kind::Setting && token.key == "volume") {
                 action.volume = at(line).number(token.text, 0, 1);
-            } else if (action.kind == FrameAction::Kind::Sound && token.kind == Token::Kind::Setting && token.key == "loops") {
+            } else if (action.kind == FrameAction::Kind::Sound && token.kind == Token::Kind::Setting &&
+                token.key == "loops") {
                 action.loops = static_cast<int>(at(line).number(token.text, 0, kMaxFrames));
             } else {
                 at(line).unexpected(token);
@@ -689,7 +700,8 @@ private:
         std::stable_sort(symbol.poses.begin(), symbol.poses.end(), byFrame);
         for (std::size_t p = 1; p < symbol.poses.size(); ++p) {
             if (symbol.poses[p].frame == symbol.poses[p - 1].frame) {
-                throw ClipError(file_, symbol.poses[p].line, fmt::format("a second pose on frame {}", symbol.poses[p].frame));
+                throw ClipError(
+                    file_, symbol.poses[p].line, fmt::format("a second pose on frame {}", symbol.poses[p].frame));
             }
         }
         for (const Pose& pose : symbol.poses) {
@@ -710,7 +722,8 @@ private:
         }
         for (const Key& key : child.keys) {
             if (key.frame < child.span.from || key.frame > to) {
-                throw ClipError(file_, key.line, fmt::format("key {} is outside its child's span {}-{}", key.frame, child.span.from, to));
+                throw ClipError(file_, key.line,
+                    fmt::format("key {} is outside its child's span {}-{}", key.frame, child.span.from, to));
             }
         }
     }
@@ -795,8 +808,8 @@ private:
 
     // A file that must exist; with `alternatives`, the same name with one of those endings also
     // counts (a picture drawn from art, a sound built from a score).
-    fs::path existingFile(const Line& line, const std::string& relative, std::initializer_list<const char*> alternatives,
-        bool replaceExtension = false) const
+    fs::path existingFile(const Line& line, const std::string& relative,
+        std::initializer_list<const char*> alternatives, bool replaceExtension = false) const
     {
         fs::path full = resolve(line, relative);
         std::error_code error;

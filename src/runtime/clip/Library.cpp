@@ -57,7 +57,8 @@ void Library::add(std::shared_ptr<Symbol> symbol)
     auto it = symbols_.find(symbol->name);
     if (it != symbols_.end()) {
         throw ClipError(symbol->file, symbol->line,
-            fmt::format("a second symbol named '{}' (the first is at {}:{})", symbol->name, it->second->file, it->second->line));
+            fmt::format("a second symbol named '{}' (the first is at {}:{})", symbol->name, it->second->file,
+                it->second->line));
     }
     unchecked_.push_back(symbol);
     symbols_.emplace(symbol->name, std::move(symbol));
@@ -89,10 +90,7 @@ void Library::rollback()
 
 namespace {
 
-bool placeable(const Symbol& symbol)
-{
-    return symbol.kind != Symbol::Kind::Sound && symbol.kind != Symbol::Kind::Rig;
-}
+bool placeable(const Symbol& symbol) { return symbol.kind != Symbol::Kind::Sound && symbol.kind != Symbol::Kind::Rig; }
 
 } // namespace
 
@@ -132,7 +130,8 @@ void Library::checkSymbol(const Symbol& symbol) const
             }
             if (child.props.mask) {
                 if (names.count(*child.props.mask) == 0 || *child.props.mask == child.name) {
-                    throw ClipError(child.file, child.line, fmt::format("no sibling '{}' to mask with", *child.props.mask));
+                    throw ClipError(
+                        child.file, child.line, fmt::format("no sibling '{}' to mask with", *child.props.mask));
                 }
             }
         }

@@ -9,7 +9,10 @@ namespace runtime::clip {
 
 void LineValues::fail(const std::string& cause) const { throw ClipError(file_, line_.number, cause); }
 
-void LineValues::failAt(const Line& line, const std::string& cause) const { throw ClipError(file_, line.number, cause); }
+void LineValues::failAt(const Line& line, const std::string& cause) const
+{
+    throw ClipError(file_, line.number, cause);
+}
 
 void LineValues::noChildren() const
 {
@@ -184,7 +187,8 @@ std::vector<FilterDef> LineValues::filters(std::string_view text) const
 
 bool LineValues::looksNumeric(std::string_view text)
 {
-    return !text.empty() && ((text[0] >= '0' && text[0] <= '9') || (text[0] == '-' && text.size() > 1) || text[0] == '.');
+    return !text.empty() &&
+        ((text[0] >= '0' && text[0] <= '9') || (text[0] == '-' && text.size() > 1) || text[0] == '.');
 }
 
 std::optional<std::pair<double, double>> LineValues::sizeValue(std::string_view text)

@@ -210,8 +210,8 @@ void MovieClip::runArrival()
                     stopMusic();
                     if (it->name != "none") {
                         if (auto sound = library_->sound(it->name)) {
-                            music_ = sound->play(0, kMusicPasses,
-                                audio::SoundTransform{it->volume * library_->find(it->name)->volume});
+                            music_ = sound->play(
+                                0, kMusicPasses, audio::SoundTransform{it->volume * library_->find(it->name)->volume});
                             musicName_ = it->name;
                         }
                     }

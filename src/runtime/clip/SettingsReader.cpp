@@ -6,8 +6,8 @@
 
 namespace runtime::clip {
 
-void SettingsReader::setting(const LineValues& at, Props& props, const std::vector<Token>& tokens, std::size_t& i,
-    Target target, TextDef* text)
+void SettingsReader::setting(
+    const LineValues& at, Props& props, const std::vector<Token>& tokens, std::size_t& i, Target target, TextDef* text)
 {
     const Token& token = tokens[i];
     if (LineValues::isWord(token, "at")) {

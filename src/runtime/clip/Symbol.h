@@ -88,7 +88,7 @@ struct Symbol {
     std::vector<FrameLabel> labels;   // sorted by frame
     std::vector<FrameAction> actions; // sorted by frame
     bool hasCamera = false;
-    double viewWidth = 0;  // 0: the stage's size
+    double viewWidth = 0; // 0: the stage's size
     double viewHeight = 0;
     std::vector<CameraKey> camera; // sorted by frame
     std::vector<Pose> poses;       // sorted by frame

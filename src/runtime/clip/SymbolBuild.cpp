@@ -51,7 +51,8 @@ std::optional<SymbolBuild::Pending> SymbolBuild::takePending()
     return taken;
 }
 
-core::Ref<display::DisplayObject> SymbolBuild::instantiate(Library& library, const std::shared_ptr<const Symbol>& symbol)
+core::Ref<display::DisplayObject> SymbolBuild::instantiate(
+    Library& library, const std::shared_ptr<const Symbol>& symbol)
 {
     if (symbol->kind == Symbol::Kind::Bitmap) {
         return core::make<display::Bitmap>(library.createBitmapData(symbol->name));
@@ -159,8 +160,8 @@ core::Ref<display::DisplayObject> SymbolBuild::textField(const ChildDef& child)
     format.bold = def.bold;
     format.italic = def.italic;
     format.align = def.align == TextDef::Align::Center ? text::TextAlign::Center
-        : def.align == TextDef::Align::Right         ? text::TextAlign::Right
-                                                     : text::TextAlign::Left;
+        : def.align == TextDef::Align::Right           ? text::TextAlign::Right
+                                                       : text::TextAlign::Left;
     if (def.leading != 0) {
         format.leading = def.leading;
     }

@@ -38,7 +38,8 @@ void merge(Props& into, const Props& from)
 
 } // namespace
 
-TimelineIndex::TimelineIndex(std::vector<ChildDef> children, int totalFrames, const Symbol* rig, const std::vector<Pose>* poses)
+TimelineIndex::TimelineIndex(
+    std::vector<ChildDef> children, int totalFrames, const Symbol* rig, const std::vector<Pose>* poses)
     : children_(std::move(children))
     , authored_(children_.size())
     , totalFrames_(std::max(1, totalFrames))
@@ -216,8 +217,8 @@ const std::vector<std::uint32_t>& TimelineIndex::alive(int frame, std::vector<st
 
 int TimelineIndex::lastAtOrBefore(const std::vector<Key>& keys, const KeyList& list, int frame)
 {
-    auto it = std::upper_bound(list.begin(), list.end(), frame,
-        [&](int f, std::uint32_t key) { return f < keys[key].frame; });
+    auto it = std::upper_bound(
+        list.begin(), list.end(), frame, [&](int f, std::uint32_t key) { return f < keys[key].frame; });
     return it == list.begin() ? -1 : static_cast<int>(*(it - 1));
 }
 

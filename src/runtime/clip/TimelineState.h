@@ -25,8 +25,8 @@ struct ChildDef;
 
 class TimelineState {
 public:
-    TimelineState(display::DisplayObjectContainer& owner, core::Ref<Library> library,
-        std::shared_ptr<const TimelineIndex> index);
+    TimelineState(
+        display::DisplayObjectContainer& owner, core::Ref<Library> library, std::shared_ptr<const TimelineIndex> index);
     ~TimelineState();
 
     // `camera` (null for none) moves every child not in a fixed layer; `cameraMoved` says it changed.

@@ -36,7 +36,8 @@ TEST_F(Loader, MalformedFileEndsInTheErrorEventWithFileLineAndCause)
     auto library = core::make<Library>();
     auto loader = core::make<ClipLoader>(library);
     std::string text;
-    loader->addEventListener(io::ErrorEvent::IO_ERROR, [&](core::Event& event) { text = static_cast<io::ErrorEvent&>(event).text(); });
+    loader->addEventListener(
+        io::ErrorEvent::IO_ERROR, [&](core::Event& event) { text = static_cast<io::ErrorEvent&>(event).text(); });
     loader->load("broken.clip");
     core::MainQueue::instance().drain();
     EXPECT_EQ(text, "broken.clip:3: no symbol 'broken.Nothing'");

@@ -169,10 +169,15 @@ TEST_F(Playback, KeysEaseBetweenValues)
         double x;
     };
     const Case cases[] = {
-        {"linear", 1, 0}, {"linear", 6, 50}, {"linear", 11, 100},
-        {"in", 6, 100 * tween::Ease::cubicIn(0.5)}, {"in", 11, 100},
-        {"step", 10, 0}, {"step", 11, 100},
-        {"held", 3, 7}, {"held", 11, 7},
+        {"linear", 1, 0},
+        {"linear", 6, 50},
+        {"linear", 11, 100},
+        {"in", 6, 100 * tween::Ease::cubicIn(0.5)},
+        {"in", 11, 100},
+        {"step", 10, 0},
+        {"step", 11, 100},
+        {"held", 3, 7},
+        {"held", 11, 7},
     };
     for (const Case& c : cases) {
         clip->gotoAndStop(c.frame);

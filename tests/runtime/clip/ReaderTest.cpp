@@ -31,8 +31,9 @@ const ChildDef& childNamed(const std::vector<ChildDef>& children, const std::str
 TEST(ClipReader, ReadsEveryStatementAndSetting)
 {
     auto library = readAll();
-    EXPECT_EQ(library->names(), (std::vector<std::string>{"anim.Blink", "anim.Walker", "cast.Blob", "pic.Dot",
-                                    "scene.Shot", "sfx.Beep", "ui.Close", "ui.Panel"}));
+    EXPECT_EQ(library->names(),
+        (std::vector<std::string>{
+            "anim.Blink", "anim.Walker", "cast.Blob", "pic.Dot", "scene.Shot", "sfx.Beep", "ui.Close", "ui.Panel"}));
 
     auto dot = library->find("pic.Dot");
     EXPECT_EQ(dot->kind, Symbol::Kind::Bitmap);
@@ -264,7 +265,8 @@ TEST_F(TempContent, LinkLeadingOutOfTheContentIsRefused)
 // Whatever the bytes, the reader ends in a ClipError or a library, never a crash or a hang.
 TEST(ClipReader, SurvivesArbitraryBytes)
 {
-    std::string base = "clip a frames 5\n  place b 1-3 at 1,2\n    key 2 x=4\nsprite b\n  shape rect=0,0,1,1 fill=#ffffff\n";
+    std::string base =
+        "clip a frames 5\n  place b 1-3 at 1,2\n    key 2 x=4\nsprite b\n  shape rect=0,0,1,1 fill=#ffffff\n";
     std::uint32_t seed = 12345;
     auto next = [&] {
         seed = seed * 1664525U + 1013904223U;
