@@ -4,6 +4,8 @@
 //   clipview --content DIR --symbol NAME [--frames 1,10,20|all|every:N] [--scale S] [--out file.png]
 //   clipview --content DIR --sheet 'prefix*' [--frames ...] --out sheet.png
 //   clipview --content DIR --list ['prefix*']
+//
+// A rig is drawn at rest.
 
 #include "FrameShots.h"
 #include "SheetImage.h"
@@ -110,8 +112,18 @@ std::vector<std::string> matching(const runtime::clip::Library& library, const s
 
 bool placeable(const runtime::clip::Library& library, const std::string& name)
 {
-    auto kind = library.find(name)->kind;
-    return kind != runtime::clip::Symbol::Kind::Sound && kind != runtime::clip::Symbol::Kind::Rig;
+    return library.find(name)->kind != runtime::clip::Symbol::Kind::Sound;
+}
+
+// A rig is drawn at rest, through a one-frame action clip made for it; the name of that clip.
+std::string restPose(runtime::clip::Library& library, const std::string& rig)
+{
+    std::string clip = rig + ".$rest";
+    if (!library.has(clip)) {
+        runtime::clip::ClipReader::readText(
+            library, fmt::format("clip {} rig={} frames 1\n", clip, rig), "clipview.clip", library.contentRoot());
+    }
+    return clip;
 }
 
 } // namespace
@@ -188,9 +200,11 @@ int main(int argc, char** argv)
             std::cerr << "clipview: --frames is 1,10,20 or all or every:N\n";
             return 2;
         }
-        for (auto& shot : clipview::FrameShots::take(*library, name, *frames, options)) {
+        bool rig = library->find(name)->kind == runtime::clip::Symbol::Kind::Rig;
+        for (auto& shot :
+            clipview::FrameShots::take(*library, rig ? restPose(*library, name) : name, *frames, options)) {
             if (!sheet.empty()) {
-                shot.label = shot.label.empty() || frames->size() == 1 ? name : name + " " + shot.label;
+                shot.label = shot.label.empty() || frames->size() == 1 || rig ? name : name + " " + shot.label;
             }
             shots.push_back(std::move(shot));
         }
