@@ -25,7 +25,10 @@ struct Extent {
         bottom = std::max(bottom, y);
     }
     bool empty() const { return left > right; }
-    geom::Rectangle rect() const { return empty() ? geom::Rectangle{} : geom::Rectangle{left, top, right - left, bottom - top}; }
+    geom::Rectangle rect() const
+    {
+        return empty() ? geom::Rectangle{} : geom::Rectangle{left, top, right - left, bottom - top};
+    }
 };
 
 // The extremes of a cubic curve along one axis, between its end points.
@@ -96,10 +99,7 @@ void Graphics::clear()
     }
 }
 
-void Graphics::startItem()
-{
-    open_ = false;
-}
+void Graphics::startItem() { open_ = false; }
 
 Graphics::Item& Graphics::current()
 {
@@ -120,8 +120,8 @@ void Graphics::beginFill(std::uint32_t rgb, double alpha)
     startItem();
 }
 
-void Graphics::beginBitmapFill(const core::Ref<BitmapData>& bitmap, const std::optional<geom::Matrix>& matrix,
-                               bool repeat, bool smooth)
+void Graphics::beginBitmapFill(
+    const core::Ref<BitmapData>& bitmap, const std::optional<geom::Matrix>& matrix, bool repeat, bool smooth)
 {
     fill_ = Fill{0, 1, bitmap, matrix.value_or(geom::Matrix{}), repeat, smooth};
     startItem();
@@ -181,8 +181,7 @@ void Graphics::drawRect(double x, double y, double width, double height)
     lineTo(x, y);
 }
 
-void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
-                             double ellipseHeight)
+void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth, double ellipseHeight)
 {
     double rx = std::min(std::abs(ellipseWidth) / 2, std::abs(width) / 2);
     double ry = std::min(std::abs(std::isnan(ellipseHeight) ? ellipseWidth : ellipseHeight) / 2, std::abs(height) / 2);
@@ -240,8 +239,8 @@ void Graphics::drawSvg(const core::Ref<SvgArt>& art, const geom::Matrix& transfo
 
 bool Graphics::isPlainVector() const
 {
-    return std::none_of(items_.begin(), items_.end(),
-                        [](const Item& item) { return item.art || (item.fill && item.fill->bitmap); });
+    return std::none_of(
+        items_.begin(), items_.end(), [](const Item& item) { return item.art || (item.fill && item.fill->bitmap); });
 }
 
 std::size_t Graphics::segmentCount() const
@@ -286,7 +285,7 @@ geom::Rectangle Graphics::bounds(bool withStrokes) const
                 break;
             case Verb::Quad:
                 curve(px + 2.0 / 3 * (s.x1 - px), py + 2.0 / 3 * (s.y1 - py), s.x + 2.0 / 3 * (s.x1 - s.x),
-                      s.y + 2.0 / 3 * (s.y1 - s.y), s.x, s.y);
+                    s.y + 2.0 / 3 * (s.y1 - s.y), s.x, s.y);
                 break;
             case Verb::Cubic:
                 curve(s.x1, s.y1, s.x2, s.y2, s.x, s.y);
@@ -321,7 +320,7 @@ void tracePath(cairo_t* cr, const auto& path)
             break;
         case decltype(s.verb)::Quad:
             cairo_curve_to(cr, px + 2.0 / 3 * (s.x1 - px), py + 2.0 / 3 * (s.y1 - py), s.x + 2.0 / 3 * (s.x1 - s.x),
-                           s.y + 2.0 / 3 * (s.y1 - s.y), s.x, s.y);
+                s.y + 2.0 / 3 * (s.y1 - s.y), s.x, s.y);
             break;
         case decltype(s.verb)::Cubic:
             cairo_curve_to(cr, s.x1, s.y1, s.x2, s.y2, s.x, s.y);
@@ -387,14 +386,7 @@ void Graphics::paint(render::Painter& painter) const
             geom::Matrix t = item.artTransform.concat(painter.matrix());
             cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
             cairo_set_matrix(cr, &m);
-            if (painter.alpha() < 1) {
-                cairo_push_group(cr);
-                item.art->render(cr);
-                cairo_pop_group_to_source(cr);
-                cairo_paint_with_alpha(cr, painter.alpha());
-            } else {
-                item.art->render(cr);
-            }
+            item.art->paint(cr, painter.alpha());
             cairo_restore(cr);
             continue;
         }

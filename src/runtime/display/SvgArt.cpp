@@ -1,5 +1,7 @@
 #include "runtime/display/SvgArt.h"
 
+#include "runtime/core/MainQueue.h"
+#include "runtime/core/Workers.h"
 #include "runtime/display/BitmapData.h"
 
 #include <cairo.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
@@ -16,10 +19,14 @@ namespace runtime::display {
 namespace {
 // Art without a size of its own is taken at this size.
 constexpr double kDefaultSide = 100;
+// A scale on a step counts as that step despite rounding.
+constexpr double kStepTolerance = 1e-9;
 } // namespace
 
 struct SvgArt::Handle {
     RsvgHandle* handle = nullptr;
+    // One drawing at a time: a worker may be drawing the art ahead while the game thread draws it.
+    std::mutex drawing;
     ~Handle()
     {
         if (handle != nullptr) {
@@ -52,8 +59,7 @@ SvgArt::~SvgArt() = default;
 core::Ref<SvgArt> SvgArt::parse(std::string_view svg)
 {
     GError* error = nullptr;
-    RsvgHandle* handle =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
+    RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
     if (handle == nullptr) {
         std::string message = error != nullptr ? error->message : "unknown error";
         if (error != nullptr) {
@@ -80,8 +86,80 @@ core::Ref<SvgArt> SvgArt::load(const std::string& path)
 
 void SvgArt::render(_cairo* cr) const
 {
+    std::lock_guard lock(handle_->drawing);
     RsvgRectangle viewport{0, 0, bounds_.width, bounds_.height};
     rsvg_handle_render_document(handle_->handle, cr, &viewport, nullptr);
+}
+
+const SvgArt::Picture* SvgArt::pictureFor(double scale) const
+{
+    double step = std::pow(kScaleStep, std::ceil(std::log(scale) / std::log(kScaleStep) - kStepTolerance));
+    auto found = std::find_if(pictures_.begin(), pictures_.end(), [&](const Picture& p) { return p.scale == step; });
+    if (found != pictures_.end()) {
+        std::rotate(pictures_.begin(), found, found + 1);
+        return &pictures_.front();
+    }
+    double pixels = bounds_.width * bounds_.height * step * step;
+    if (pixels > kMaxPicturePixels) {
+        return nullptr;
+    }
+    if (pixels <= kDrawAheadPixels || pictures_.empty()) {
+        keep({step, rasterize(step)});
+        return &pictures_.front();
+    }
+    if (drawingAhead_ == 0) {
+        drawingAhead_ = step;
+        core::Ref<const SvgArt> art = self<SvgArt>();
+        core::MainQueue::instance().beginJob();
+        core::Workers::run([art, step] {
+            core::Ref<BitmapData> bitmap = art->rasterize(step);
+            core::MainQueue::instance().endJob([art, step, bitmap] {
+                art->drawingAhead_ = 0;
+                art->keep({step, bitmap});
+            });
+        });
+    }
+    // Meanwhile the picture nearest in scale stands in.
+    auto nearest = std::min_element(pictures_.begin(), pictures_.end(), [&](const Picture& a, const Picture& b) {
+        return std::abs(std::log(a.scale / step)) < std::abs(std::log(b.scale / step));
+    });
+    return &*nearest;
+}
+
+void SvgArt::keep(Picture picture) const
+{
+    pictures_.insert(pictures_.begin(), std::move(picture));
+    if (pictures_.size() > kPicturesKept) {
+        pictures_.pop_back();
+    }
+}
+
+void SvgArt::paint(_cairo* cr, double alpha) const
+{
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    double scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+    if (!(scale > 0) || !std::isfinite(scale) || !(alpha > 0)) {
+        return; // squashed flat, or invisible: nothing to draw
+    }
+    const Picture* picture = pictureFor(scale);
+    if (picture == nullptr) {
+        if (alpha < 1) {
+            cairo_push_group(cr);
+            render(cr);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, alpha);
+        } else {
+            render(cr);
+        }
+        return;
+    }
+    cairo_save(cr);
+    cairo_scale(cr, 1 / picture->scale, 1 / picture->scale);
+    cairo_set_source_surface(cr, picture->bitmap->surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
 }
 
 core::Ref<BitmapData> SvgArt::rasterize(double scale) const
@@ -102,6 +180,13 @@ bool SvgArt::covers(double x, double y) const
 {
     if (!bounds_.contains(x, y)) {
         return false;
+    }
+    // The picture the art was last drawn through answers, when it has one.
+    if (!pictures_.empty()) {
+        const Picture& picture = pictures_.front();
+        auto px = static_cast<int>(std::floor(x * picture.scale));
+        auto py = static_cast<int>(std::floor(y * picture.scale));
+        return (picture.bitmap->getPixel32(px, py) >> 24) != 0;
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
     cairo_t* cr = cairo_create(surface);

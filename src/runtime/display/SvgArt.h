@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct _cairo;
 
@@ -28,8 +29,13 @@ public:
     double width() const { return bounds_.width; }
     double height() const { return bounds_.height; }
 
-    // Renders onto a cairo context whose matrix maps the art's units to the device.
+    // Renders onto a cairo context whose matrix maps the art's units to the device, exactly.
     void render(_cairo* cr) const;
+    // Draws onto such a context through a picture of the art kept at a scale just above the device's, so
+    // that a part that turns, flips or zooms is only resampled, not drawn anew; a picture too large to
+    // keep is drawn directly. When a zoom needs a large picture at a new scale, the old one is resampled
+    // while a worker draws the new one. Game thread only.
+    void paint(_cairo* cr, double alpha) const;
     // The art as a picture at `scale` device pixels per unit. It may run on a worker thread (for a
     // backdrop rasterised ahead of its shot), as long as no other thread uses this art meanwhile.
     core::Ref<BitmapData> rasterize(double scale) const;
@@ -39,9 +45,30 @@ public:
     struct Handle;
     explicit SvgArt(std::unique_ptr<Handle> handle);
 
+    // Pictures are kept at scales in steps of this factor: a zoom redraws the art once a step.
+    static constexpr double kScaleStep = 1.4142135623730951;
+    // How many pictures at different scales one art keeps: a camera that zooms in and out again finds
+    // them still there.
+    static constexpr std::size_t kPicturesKept = 4;
+    // Art whose picture would have more pixels than this is drawn directly.
+    static constexpr double kMaxPicturePixels = 4096.0 * 4096.0;
+    // A picture of more pixels than this is drawn on a worker when another one can stand in meanwhile.
+    static constexpr double kDrawAheadPixels = 512.0 * 512.0;
+
 private:
+    struct Picture {
+        double scale;
+        core::Ref<BitmapData> bitmap;
+    };
+    // The picture to draw at `scale`: the one at the step above it, made now when it is small or none
+    // other exists, else the nearest one while a worker makes it. Null when it would be too large.
+    const Picture* pictureFor(double scale) const;
+    void keep(Picture picture) const;
+
     std::unique_ptr<Handle> handle_;
     geom::Rectangle bounds_;
+    mutable std::vector<Picture> pictures_; // most recently used first
+    mutable double drawingAhead_ = 0;       // the scale a worker draws now, 0 for none
 };
 
 } // namespace runtime::display

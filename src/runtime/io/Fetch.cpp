@@ -1,11 +1,11 @@
 #include "runtime/io/Fetch.h"
 
 #include "runtime/core/MainQueue.h"
+#include "runtime/core/Workers.h"
 #include "runtime/io/FileTransfer.h"
 #include "runtime/io/HttpTransfer.h"
 #include "runtime/io/IOError.h"
 #include "runtime/io/Paths.h"
-#include "runtime/io/Workers.h"
 
 namespace runtime::io {
 
@@ -34,7 +34,7 @@ std::shared_ptr<FetchJob> fetch(const URLRequest& request, FetchCallbacks callba
     if (where.kind == Paths::Location::Kind::Http) {
         HttpTransfer::prepare();
     }
-    Workers::run([job, request, where, deliver] {
+    core::Workers::run([job, request, where, deliver] {
         FetchResult result;
         try {
             if (where.kind == Paths::Location::Kind::Http) {

@@ -1,7 +1,7 @@
 #include "runtime/io/FileTransfer.h"
 
+#include "runtime/core/Workers.h"
 #include "runtime/io/TransferLimits.h"
-#include "runtime/io/Workers.h"
 
 #include <cerrno>
 #include <cstring>
@@ -58,7 +58,7 @@ void FileTransfer::read(const std::filesystem::path& file, FetchJob& job, FetchR
     job.opened();
     result.bytes.reserve(total);
     job.progress(0, total);
-    while (!job.cancelled() && !Workers::stopping()) {
+    while (!job.cancelled() && !core::Workers::stopping()) {
         std::size_t used = result.bytes.size();
         result.bytes.resize(used + kPiece);
         ssize_t count = ::read(fd.get(), result.bytes.data() + used, kPiece);

@@ -1,7 +1,7 @@
 #include "runtime/io/HttpTransfer.h"
 
+#include "runtime/core/Workers.h"
 #include "runtime/io/TransferLimits.h"
-#include "runtime/io/Workers.h"
 
 #include <curl/curl.h>
 
@@ -23,7 +23,7 @@ struct Exchange {
     bool opened = false;
 };
 
-bool stop(const Exchange& exchange) { return exchange.job.cancelled() || Workers::stopping(); }
+bool stop(const Exchange& exchange) { return exchange.job.cancelled() || core::Workers::stopping(); }
 
 std::size_t onHeader(char* /*data*/, std::size_t size, std::size_t count, void* user)
 {

@@ -169,8 +169,8 @@ TEST(Render, ColourMatrixGreysAndBlurSpreads)
 {
     Screen screen;
     auto red = screen.stage->addChild(rect(0xFF0000, 0, 0, 50, 50));
-    ColorMatrixFilter::Matrix grey = {0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0,
-                                      0.3086, 0.6094, 0.082, 0, 0, 0,      0,      0,     1, 0};
+    ColorMatrixFilter::Matrix grey = {
+        0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0, 0.3086, 0.6094, 0.082, 0, 0, 0, 0, 0, 1, 0};
     red->setFilters({make<ColorMatrixFilter>(grey)});
     auto blurred = screen.stage->addChild(rect(0x000000, 60, 60, 20, 20));
     blurred->setFilters({make<BlurFilter>(10, 10, 2)});
@@ -219,7 +219,8 @@ TEST(Render, AStillFrameDrawsNoPixel)
     screen.stage->hostEnterFrame();
     std::fill(screen.pixels.begin(), screen.pixels.end(), 0x12345678U);
     EXPECT_TRUE(screen.render().empty());
-    EXPECT_TRUE(std::all_of(screen.pixels.begin(), screen.pixels.end(), [](std::uint32_t p) { return p == 0x12345678U; }));
+    EXPECT_TRUE(
+        std::all_of(screen.pixels.begin(), screen.pixels.end(), [](std::uint32_t p) { return p == 0x12345678U; }));
     turning->setRotation(30); // the same value changes nothing
     EXPECT_TRUE(screen.render().empty());
 }
@@ -296,7 +297,7 @@ TEST(Render, DrawingOnlyWhatChangedEqualsDrawingEverything)
     auto data = make<BitmapData>(12, 8, true, 0x80FF8800);
     std::vector<Ref<DisplayObject>> objects;
     std::vector<Ref<Sprite>> groups{screen.stage->addChild(make<Sprite>()), screen.stage->addChild(make<Sprite>()),
-                                    screen.stage->addChild(make<Sprite>()), screen.stage->addChild(make<Sprite>())};
+        screen.stage->addChild(make<Sprite>()), screen.stage->addChild(make<Sprite>())};
     groups[3]->setCacheAsBitmap(true);
     groups[3]->setAlpha(0.8);
     groups[1]->setFilters({make<GlowFilter>(0x00FFFF, 1, 6, 6, 2, 1)});
@@ -329,11 +330,21 @@ TEST(Render, DrawingOnlyWhatChangedEqualsDrawingEverything)
         for (int change = pick(4); change >= 0; --change) {
             const Ref<DisplayObject>& o = objects[static_cast<std::size_t>(pick(static_cast<int>(objects.size())))];
             switch (pick(9)) {
-            case 0: o->setPosition(between(-10, 90), between(-10, 70)); break;
-            case 1: o->setRotation(between(-180, 180)); break;
-            case 2: o->setAlpha(between(0, 1)); break;
-            case 3: o->setVisible(!o->visible()); break;
-            case 4: o->setScaleX(between(0.5, 2)); break;
+            case 0:
+                o->setPosition(between(-10, 90), between(-10, 70));
+                break;
+            case 1:
+                o->setRotation(between(-180, 180));
+                break;
+            case 2:
+                o->setAlpha(between(0, 1));
+                break;
+            case 3:
+                o->setVisible(!o->visible());
+                break;
+            case 4:
+                o->setScaleX(between(0.5, 2));
+                break;
             case 5: {
                 auto& g = groups[static_cast<std::size_t>(pick(4))];
                 g->addChildAt(o, pick(g->numChildren() + 1));
@@ -356,5 +367,39 @@ TEST(Render, DrawingOnlyWhatChangedEqualsDrawingEverything)
         }
         screen.render();
         ASSERT_LE(largestDifference(screen.pixels, screen.everything()), kRoundingStep) << "frame " << frame;
+    }
+}
+
+// Art with a filter, the way all our cut-paper art has its shadow, drawn flipped and turned: the
+// vector library alone draws nothing flipped and fails on some turns, so art goes through a picture.
+TEST(Render, FilteredArtDrawsFlippedTurnedAndSquashed)
+{
+    auto art = SvgArt::parse(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+        <defs><filter id="paper" x="-20%" y="-20%" width="150%" height="150%">
+          <feGaussianBlur in="SourceAlpha" stdDeviation="1.2"/><feOffset dx="1" dy="2" result="drop"/>
+          <feMerge><feMergeNode in="drop"/><feMergeNode in="SourceGraphic"/></feMerge></filter></defs>
+        <rect x="5" y="5" width="30" height="30" rx="6" fill="#ff0000" filter="url(#paper)"/></svg>)svg");
+    struct Case {
+        double scaleX;
+        double scaleY;
+        double rotation;
+        bool draws;
+    };
+    for (const Case& c : {Case{1, 1, 0, true}, Case{-1, 1, 0, true}, Case{1, -1, 0, true}, Case{-1, 1, 37, true},
+             Case{1, 1, 91, true}, Case{0.5, 0.0001, 13, false}, Case{0, 1, 0, false}}) {
+        Screen screen;
+        auto shape = screen.stage->addChild(make<Shape>());
+        shape->graphics().drawSvg(art, geom::Matrix::translation(-20, -20));
+        shape->setPosition(50, 50);
+        shape->setScaleX(c.scaleX);
+        shape->setScaleY(c.scaleY);
+        shape->setRotation(c.rotation);
+        screen.render();
+        SCOPED_TRACE(testing::Message() << c.scaleX << "," << c.scaleY << " turned " << c.rotation);
+        if (c.draws) {
+            expectPixel(screen.at(50, 50), 0xFFFF0000);
+        } else {
+            expectPixel(screen.at(50, 40), kWhite);
+        }
     }
 }

@@ -1,4 +1,4 @@
-#include "runtime/io/Workers.h"
+#include "runtime/core/Workers.h"
 
 #include "runtime/core/MainQueue.h"
 
@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-namespace runtime::io {
+namespace runtime::core {
 
 namespace {
 
@@ -92,4 +92,4 @@ void Workers::run(Task task) { pool().run(std::move(task)); }
 
 bool Workers::stopping() { return pool().stopping(); }
 
-} // namespace runtime::io
+} // namespace runtime::core

@@ -1,10 +1,10 @@
 #pragma once
-// The few threads that read files and addresses and decode what they bring, off the game thread. They
-// are joined at exit, after the work that runs is told to stop.
+// The few threads that read files and addresses, decode what they bring and draw large art ahead, off
+// the game thread. They are joined at exit, after the work that runs is told to stop.
 
 #include <functional>
 
-namespace runtime::io {
+namespace runtime::core {
 
 class Workers {
 public:
@@ -16,4 +16,4 @@ public:
     static bool stopping();
 };
 
-} // namespace runtime::io
+} // namespace runtime::core
