@@ -51,8 +51,6 @@ private:
     runtime::core::Ref<runtime::clip::ClipLoader> loader_;
 };
 
-void registerClasses() { runtime::core::Registry::add<DemoShot>("escape.DemoShot"); }
-
 void start(const runtime::core::Ref<runtime::display::Stage>& stage, const runtime::host::Options& /*options*/)
 {
     registerClasses();
@@ -61,6 +59,8 @@ void start(const runtime::core::Ref<runtime::display::Stage>& stage, const runti
 }
 
 } // namespace
+
+void registerClasses() { runtime::core::Registry::add<DemoShot>("escape.DemoShot"); }
 
 const runtime::host::Game& quillmoor()
 {

@@ -6,5 +6,7 @@
 namespace escape {
 
 const runtime::host::Game& quillmoor();
+// Registers the classes that Quillmoor's clips are bound to.
+void registerClasses();
 
 } // namespace escape

@@ -226,6 +226,12 @@ const ArtCache::Piece& ArtCache::piece(const std::string& file, const std::strin
     return piece;
 }
 
+bool ArtCache::has(const std::string& file, const std::string& id)
+{
+    auto& document = documents_->get(file);
+    return document.ok && (id.empty() || findId(document.xml.document_element(), id));
+}
+
 core::Ref<display::BitmapData> ArtCache::bitmap(const std::string& file, const std::string& id, double scale)
 {
     std::filesystem::path path(file);

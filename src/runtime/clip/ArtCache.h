@@ -32,6 +32,8 @@ public:
 
     // `id` empty for the whole drawing.
     const Piece& piece(const std::string& file, const std::string& id);
+    // Whether the drawing can be read and has the element (any drawing has the empty id).
+    bool has(const std::string& file, const std::string& id);
     // A picture file (PNG, or art drawn to a picture when the file is SVG or the PNG is only there as
     // its .png.svg source) at `scale`; null with a debug line when it cannot be read.
     core::Ref<display::BitmapData> bitmap(const std::string& file, const std::string& id, double scale);

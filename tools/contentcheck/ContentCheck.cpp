@@ -1,0 +1,139 @@
+#include "ContentCheck.h"
+
+#include "runtime/clip/ArtCache.h"
+#include "runtime/clip/ClipError.h"
+#include "runtime/clip/ClipReader.h"
+#include "runtime/clip/Library.h"
+#include "runtime/clip/MovieClip.h"
+#include "runtime/display/Stage.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace contentcheck {
+
+namespace fs = std::filesystem;
+using runtime::clip::ChildDef;
+using runtime::clip::Symbol;
+
+namespace {
+
+std::vector<fs::path> clipFiles(const fs::path& folder)
+{
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".clip") {
+            found.push_back(entry.path());
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool hasLabel(const Symbol& symbol, const std::string& label)
+{
+    return std::any_of(symbol.labels.begin(), symbol.labels.end(), [&](const auto& l) { return l.name == label; });
+}
+
+} // namespace
+
+ContentCheck::ContentCheck(fs::path contentFolder)
+    : folder_(std::move(contentFolder))
+{
+}
+
+void ContentCheck::fault(const std::string& file, int line, const std::string& cause)
+{
+    std::string where = fs::path(file).is_absolute() ? fs::path(file).lexically_relative(folder_).string() : file;
+    std::string text = fmt::format("{}:{}: {}", where, line, cause);
+    // A file read again through another's include reports its fault again: once is enough.
+    if (std::find(faults_.begin(), faults_.end(), text) == faults_.end()) {
+        faults_.push_back(std::move(text));
+    }
+}
+
+const std::vector<std::string>& ContentCheck::run()
+{
+    auto library = runtime::core::make<runtime::clip::Library>(folder_);
+    for (const fs::path& file : clipFiles(folder_)) {
+        ++files_;
+        try {
+            runtime::clip::ClipReader::readFile(*library, file, folder_);
+        } catch (const runtime::clip::ClipError& error) {
+            fault(error.file(), error.line(), error.cause());
+        }
+    }
+
+    auto checkChildren = [&](const std::vector<ChildDef>& children) {
+        for (const ChildDef& child : children) {
+            if (child.kind == ChildDef::Kind::Art && !library->art().has(child.artFile, child.artId)) {
+                fault(child.file, child.line, fmt::format("no art '{}'", child.symbol));
+            }
+            for (const auto& [file, id] : child.pieces) {
+                if (!library->art().has(file, id)) {
+                    fault(child.file, child.line, fmt::format("no art '{}#{}'", file, id));
+                }
+            }
+            if (child.kind == ChildDef::Kind::Place && child.props.frame && !child.props.frame->label.empty()) {
+                auto placed = library->find(child.symbol);
+                if (placed && !hasLabel(*placed, child.props.frame->label)) {
+                    fault(child.file, child.line,
+                        fmt::format("'{}' has no label '{}'", child.symbol, child.props.frame->label));
+                }
+            }
+        }
+    };
+
+    auto stage = runtime::core::make<runtime::display::Stage>();
+    for (const std::string& name : library->names()) {
+        auto symbol = library->find(name);
+        ++symbols_;
+        checkChildren(symbol->children);
+        for (const auto& state : symbol->states) {
+            checkChildren(state);
+        }
+        for (const auto& part : symbol->parts) {
+            for (std::size_t i = 0; i < part.artFiles.size(); ++i) {
+                if (!library->art().has(part.artFiles[i], part.artIds[i])) {
+                    fault(symbol->file, part.line, fmt::format("no art '{}#{}'", part.artFiles[i], part.artIds[i]));
+                }
+            }
+        }
+        if (symbol->kind == Symbol::Kind::Sound || symbol->kind == Symbol::Kind::Bitmap) {
+            std::error_code error;
+            fs::path source = symbol->path;
+            bool built = fs::is_regular_file(source, error) || fs::is_regular_file(source.string() + ".svg", error);
+            if (!built) {
+                fault(symbol->file, symbol->line,
+                    fmt::format("no file '{}'", source.lexically_relative(folder_).string()));
+            }
+            continue;
+        }
+        if (symbol->kind == Symbol::Kind::Rig) {
+            continue;
+        }
+        try {
+            auto object = library->create(name);
+            if (!object) {
+                fault(symbol->file, symbol->line, fmt::format("'{}' cannot be made", name));
+                continue;
+            }
+            stage->addChild(object);
+            if (auto clip = runtime::core::cast<runtime::clip::MovieClip>(object)) {
+                for (int frame = 1; frame <= clip->totalFrames(); ++frame) {
+                    clip->gotoAndStop(frame);
+                    ++frames_;
+                }
+            } else {
+                ++frames_;
+            }
+            stage->removeChild(*object);
+        } catch (const std::exception& error) {
+            fault(symbol->file, symbol->line, fmt::format("'{}' does not build: {}", name, error.what()));
+            stage->removeChildren();
+        }
+    }
+    return faults_;
+}
+
+} // namespace contentcheck

@@ -1,0 +1,45 @@
+// contentcheck [FOLDER…]: checks the content of each game (by default every game folder of bin/content
+// beside this program) and prints each fault as "file:line: cause"; exits 1 when it found any.
+
+#include "ContentCheck.h"
+
+#include "escape/Quillmoor.h"
+#include "runtime/core/Log.h"
+#include "runtime/host/Game.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> folders;
+    for (int i = 1; i < argc; ++i) {
+        folders.emplace_back(argv[i]);
+    }
+    if (folders.empty()) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(runtime::host::programFolder() / "content", error)) {
+            if (entry.is_directory()) {
+                folders.push_back(entry.path());
+            }
+        }
+        std::sort(folders.begin(), folders.end());
+    }
+    escape::registerClasses();
+
+    int faults = 0;
+    for (const fs::path& folder : folders) {
+        contentcheck::ContentCheck check(folder);
+        for (const std::string& fault : check.run()) {
+            std::cerr << folder.filename().string() << "/" << fault << '\n';
+            ++faults;
+        }
+        std::cout << "contentcheck: " << folder.filename().string() << ": " << check.files() << " files, "
+                  << check.symbols() << " symbols, " << check.frames() << " frames\n";
+    }
+    if (folders.empty()) {
+        std::cerr << "contentcheck: no content to check\n";
+        return 1;
+    }
+    return faults == 0 ? 0 : 1;
+}
