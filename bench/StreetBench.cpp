@@ -81,7 +81,7 @@ struct Pictures {
                 double dx = x - kSpinnerSide / 2.0 + 0.5;
                 double dy = y - kSpinnerSide / 2.0 + 0.5;
                 bool in = std::hypot(dx, dy) < kSpinnerSide / 2.0 - 1 && (std::atan2(dy, dx) * 4 / kPi + 8) > 0 &&
-                          static_cast<int>(std::atan2(dy, dx) * 4 / kPi + 8) % 2 == 0;
+                    static_cast<int>(std::atan2(dy, dx) * 4 / kPi + 8) % 2 == 0;
                 sp[static_cast<std::size_t>(y) * kSpinnerSide + x] = in ? pack(230, 255, 200, 40) : 0;
             }
         }
@@ -184,7 +184,7 @@ cairo_surface_t* prescaled(cairo_surface_t* source, double scale, bool opaque)
     cairo_surface_t* out = cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(out);
     cairo_scale(cr, static_cast<double>(w) / cairo_image_surface_get_width(source),
-                static_cast<double>(h) / cairo_image_surface_get_height(source));
+        static_cast<double>(h) / cairo_image_surface_get_height(source));
     cairo_set_source_surface(cr, source, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -219,8 +219,8 @@ double cairoStreet(const Pictures& pictures, int width, int height)
     cairo_surface_t* labelSource = surfaceOf(*pictures.label);
     cairo_surface_t* label = prescaled(labelSource, scale, false);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    cairo_surface_t* target = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
-                                                                  CAIRO_FORMAT_ARGB32, width, height, width * 4);
+    cairo_surface_t* target = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
     double ms = median(timeFrames([&](int f) {
         cairo_t* cr = cairo_create(target);
         cairo_set_source_rgb(cr, 1, 1, 1);
@@ -228,7 +228,7 @@ double cairoStreet(const Pictures& pictures, int width, int height)
         blitAt(cr, sky, offsetX + Motion::sky(f) * scale, offsetY);
         for (int l = 0; l < kLayers; ++l) {
             blitAt(cr, layers[static_cast<std::size_t>(l)], offsetX + Motion::layer(l, f) * scale,
-                   offsetY + Motion::layerY(l) * scale);
+                offsetY + Motion::layerY(l) * scale);
         }
         cairo_set_source_rgba(cr, 0x10 / 255.0, 0x20 / 255.0, 0x40 / 255.0, kOverlayAlpha);
         cairo_rectangle(cr, offsetX, offsetY, kStageWidth * scale, kStageHeight * scale);
@@ -292,9 +292,10 @@ Crowd crowd(int n)
     double hit = median(timeFrames([&](int f) {
         for (int k = 0; k < kHits; ++k) {
             stage->hostPointer({PointerInput::Kind::Move, static_cast<double>((f * 13 + k * 7) % kStageWidth),
-                                static_cast<double>((f * 7 + k * 11) % kStageHeight)});
+                static_cast<double>((f * 7 + k * 11) % kStageHeight)});
         }
-    })) / kHits;
+    })) /
+        kHits;
     return {frame, hit};
 }
 

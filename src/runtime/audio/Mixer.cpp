@@ -169,7 +169,7 @@ void Mixer::retransform(SoundChannel& channel)
 {
     if (channel.voice_ != 0) {
         engine_.setGains(channel.voice_, static_cast<float>(channel.transform_.leftGain()),
-                         static_cast<float>(channel.transform_.rightGain()));
+            static_cast<float>(channel.transform_.rightGain()));
     }
 }
 

@@ -63,8 +63,8 @@ private:
     Mixer();
     ~Mixer();
 
-    core::Ref<SoundChannel> start(const core::Ref<Sound>& sound, double startMs, int loops,
-                                  const SoundTransform& transform);
+    core::Ref<SoundChannel> start(
+        const core::Ref<Sound>& sound, double startMs, int loops, const SoundTransform& transform);
     void begin(SoundChannel& channel);
     void stop(SoundChannel& channel);
     void retransform(SoundChannel& channel);

@@ -116,8 +116,8 @@ std::size_t Mp3Decoder::read(float* out, std::size_t frames)
     auto frameBytes = static_cast<std::size_t>(stream_->channels * kFloatBytes);
     while (filled < frames && !stream_->ended) {
         size_t done = 0;
-        int result = mpg123_read(stream_->handle.get(), reinterpret_cast<unsigned char*>(out + filled * stream_->channels),
-                                 (frames - filled) * frameBytes, &done);
+        int result = mpg123_read(stream_->handle.get(),
+            reinterpret_cast<unsigned char*>(out + filled * stream_->channels), (frames - filled) * frameBytes, &done);
         filled += done / frameBytes;
         if (result != MPG123_OK && result != MPG123_NEW_FORMAT) {
             stream_->ended = true;

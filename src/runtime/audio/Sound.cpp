@@ -72,9 +72,8 @@ void Sound::loadBytes(SoundData::Bytes bytes)
         error = problem.what();
     }
     setOwnsListeners(true);
-    core::MainQueue::instance().post([sound = self<Sound>(), generation, ok = data_.has_value(), error] {
-        sound->deliver(generation, ok, error);
-    });
+    core::MainQueue::instance().post(
+        [sound = self<Sound>(), generation, ok = data_.has_value(), error] { sound->deliver(generation, ok, error); });
 }
 
 void Sound::deliver(unsigned generation, bool ok, const std::string& error)

@@ -66,10 +66,7 @@ void Voice::release()
     }
 }
 
-std::int64_t Voice::sourceIndex(std::int64_t outputIndex) const
-{
-    return outputIndex * spec_.data.rate / outputRate_;
-}
+std::int64_t Voice::sourceIndex(std::int64_t outputIndex) const { return outputIndex * spec_.data.rate / outputRate_; }
 
 void Voice::mixInto(float* mix, std::int64_t blockStart, std::size_t frames)
 {

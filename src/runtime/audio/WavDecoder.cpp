@@ -32,7 +32,10 @@ bool tagAt(const SoundData::Bytes& bytes, std::size_t at, std::string_view tag)
 
 } // namespace
 
-bool WavDecoder::recognises(const SoundData::Bytes& bytes) { return tagAt(bytes, 0, "RIFF") && tagAt(bytes, 8, "WAVE"); }
+bool WavDecoder::recognises(const SoundData::Bytes& bytes)
+{
+    return tagAt(bytes, 0, "RIFF") && tagAt(bytes, 8, "WAVE");
+}
 
 WavDecoder::Layout WavDecoder::parse(const SoundData::Bytes& bytes)
 {
@@ -62,14 +65,15 @@ WavDecoder::Layout WavDecoder::parse(const SoundData::Bytes& bytes)
                 throw DecodeError("the WAVE data is cut short");
             }
             bool integer = layout.encoding == kIntegerPcm &&
-                           (layout.bits == 8 || layout.bits == 16 || layout.bits == 24 || layout.bits == 32);
+                (layout.bits == 8 || layout.bits == 16 || layout.bits == 24 || layout.bits == 32);
             bool floating = layout.encoding == kFloatPcm && layout.bits == 32;
             if ((!integer && !floating) || layout.channels < 1 || layout.channels > 2 || layout.rate <= 0 ||
                 layout.rate > kMaxRate) {
                 throw DecodeError("the WAVE encoding is not one we play");
             }
             layout.dataOffset = body;
-            layout.frames = static_cast<std::int64_t>(size / static_cast<std::size_t>(layout.channels * layout.bits / 8));
+            layout.frames =
+                static_cast<std::int64_t>(size / static_cast<std::size_t>(layout.channels * layout.bits / 8));
             return layout;
         }
         at = body + size + (size & 1U);

@@ -13,7 +13,8 @@ class Bitmap : public DisplayObject {
 public:
     using PixelSnapping = display::PixelSnapping;
 
-    explicit Bitmap(Ref<BitmapData> data = nullptr, PixelSnapping snapping = PixelSnapping::Auto, bool smoothing = false);
+    explicit Bitmap(
+        Ref<BitmapData> data = nullptr, PixelSnapping snapping = PixelSnapping::Auto, bool smoothing = false);
 
     const Ref<BitmapData>& bitmapData() const { return data_; }
     void setBitmapData(Ref<BitmapData> data);

@@ -23,12 +23,17 @@ int toInt(double v) { return static_cast<int>(std::floor(v)); }
 cairo_operator_t operatorOf(BlendMode mode)
 {
     switch (mode) {
-    case BlendMode::Add: return CAIRO_OPERATOR_ADD;
-    case BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
-    case BlendMode::Screen: return CAIRO_OPERATOR_SCREEN;
-    case BlendMode::Erase: return CAIRO_OPERATOR_DEST_OUT;
+    case BlendMode::Add:
+        return CAIRO_OPERATOR_ADD;
+    case BlendMode::Multiply:
+        return CAIRO_OPERATOR_MULTIPLY;
+    case BlendMode::Screen:
+        return CAIRO_OPERATOR_SCREEN;
+    case BlendMode::Erase:
+        return CAIRO_OPERATOR_DEST_OUT;
     case BlendMode::Normal:
-    case BlendMode::Layer: break;
+    case BlendMode::Layer:
+        break;
     }
     return CAIRO_OPERATOR_OVER;
 }
@@ -37,8 +42,8 @@ cairo_operator_t operatorOf(BlendMode mode)
 struct Span {
     int sx, sy, dx, dy, w, h;
 };
-Span clipSpan(const geom::Rectangle& sourceRect, const geom::Point& destPoint, int sourceW, int sourceH, int destW,
-              int destH)
+Span clipSpan(
+    const geom::Rectangle& sourceRect, const geom::Point& destPoint, int sourceW, int sourceH, int destW, int destH)
 {
     int sx = toInt(sourceRect.x);
     int sy = toInt(sourceRect.y);
@@ -215,8 +220,8 @@ void BitmapData::fillRect(const geom::Rectangle& rect, std::uint32_t argb)
     touch();
 }
 
-void BitmapData::copyPixels(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
-                            bool mergeAlpha)
+void BitmapData::copyPixels(
+    const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint, bool mergeAlpha)
 {
     Span s = clipSpan(sourceRect, destPoint, source.width_, source.height_, width_, height_);
     std::vector<std::uint32_t> copy; // the source may be this picture
@@ -240,14 +245,18 @@ void BitmapData::copyPixels(const BitmapData& source, const geom::Rectangle& sou
 }
 
 void BitmapData::copyChannel(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
-                             Channel sourceChannel, Channel destChannel)
+    Channel sourceChannel, Channel destChannel)
 {
     auto shiftOf = [](Channel c) {
         switch (c) {
-        case Channel::Blue: return 0;
-        case Channel::Green: return 8;
-        case Channel::Red: return 16;
-        case Channel::Alpha: return 24;
+        case Channel::Blue:
+            return 0;
+        case Channel::Green:
+            return 8;
+        case Channel::Red:
+            return 16;
+        case Channel::Alpha:
+            return 24;
         }
         return 0;
     };
@@ -327,18 +336,18 @@ void drawOnto(BitmapData& target, BlendMode blendMode, const std::optional<geom:
 } // namespace
 
 void BitmapData::draw(const DisplayObject& source, const geom::Matrix& matrix,
-                      const std::optional<geom::ColorTransform>& colorTransform, BlendMode blendMode,
-                      const std::optional<geom::Rectangle>& clipRect, bool /*smoothing*/)
+    const std::optional<geom::ColorTransform>& colorTransform, BlendMode blendMode,
+    const std::optional<geom::Rectangle>& clipRect, bool /*smoothing*/)
 {
     drawOnto(*this, blendMode, clipRect, [&](cairo_t* cr) {
-        render::Renderer::drawObject(cr, source, matrix, colorTransform.value_or(geom::ColorTransform{}), width_,
-                                     height_);
+        render::Renderer::drawObject(
+            cr, source, matrix, colorTransform.value_or(geom::ColorTransform{}), width_, height_);
     });
 }
 
 void BitmapData::draw(const BitmapData& source, const geom::Matrix& matrix,
-                      const std::optional<geom::ColorTransform>& colorTransform, BlendMode blendMode,
-                      const std::optional<geom::Rectangle>& clipRect, bool smoothing)
+    const std::optional<geom::ColorTransform>& colorTransform, BlendMode blendMode,
+    const std::optional<geom::Rectangle>& clipRect, bool smoothing)
 {
     if (source.disposed_ || source.pixels_.empty()) {
         return;
@@ -365,7 +374,7 @@ void BitmapData::draw(const BitmapData& source, const geom::Matrix& matrix,
 }
 
 void BitmapData::applyFilter(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
-                             const BitmapFilter& filter)
+    const BitmapFilter& filter)
 {
     BitmapFilter::Margin m = filter.margin();
     int padLeft = static_cast<int>(std::ceil(m.left));
@@ -404,21 +413,20 @@ bool BitmapData::equals(const BitmapData& other) const
 
 geom::Rectangle BitmapData::getColorBoundsRect(std::uint32_t mask, std::uint32_t color, bool findColor) const
 {
-    return render::pixels::boundsWhere(width_, height_, [&](int x, int y) {
-        return ((getPixel32(x, y) & mask) == (color & mask)) == findColor;
-    });
+    return render::pixels::boundsWhere(
+        width_, height_, [&](int x, int y) { return ((getPixel32(x, y) & mask) == (color & mask)) == findColor; });
 }
 
-bool BitmapData::hitTest(const geom::Point& firstPoint, std::uint32_t alphaThreshold,
-                         const geom::Point& secondPoint) const
+bool BitmapData::hitTest(
+    const geom::Point& firstPoint, std::uint32_t alphaThreshold, const geom::Point& secondPoint) const
 {
     int x = toInt(secondPoint.x - firstPoint.x);
     int y = toInt(secondPoint.y - firstPoint.y);
     return (getPixel32(x, y) >> 24) >= alphaThreshold && x >= 0 && y >= 0 && x < width_ && y < height_;
 }
 
-bool BitmapData::hitTest(const geom::Point& firstPoint, std::uint32_t alphaThreshold,
-                         const geom::Rectangle& secondRect) const
+bool BitmapData::hitTest(
+    const geom::Point& firstPoint, std::uint32_t alphaThreshold, const geom::Rectangle& secondRect) const
 {
     geom::Rectangle local = secondRect.offset(-firstPoint.x, -firstPoint.y).intersection(rect());
     for (int y = toInt(local.y); y < toInt(local.bottom()); ++y) {

@@ -55,25 +55,25 @@ public:
     void fillRect(const geom::Rectangle& rect, std::uint32_t argb);
     // Copies a rectangle of another picture here; with mergeAlpha it is drawn over what is here.
     void copyPixels(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
-                    bool mergeAlpha = false);
+        bool mergeAlpha = false);
     // Copies one channel of the source into one channel here.
     void copyChannel(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
-                     Channel sourceChannel, Channel destChannel);
+        Channel sourceChannel, Channel destChannel);
     // Moves the pixels by whole pixels; what moves in keeps its old pixels.
     void scroll(int dx, int dy);
 
     // Draws a display object (its own transform left out) or another picture onto this one.
     void draw(const DisplayObject& source, const geom::Matrix& matrix = {},
-              const std::optional<geom::ColorTransform>& colorTransform = std::nullopt,
-              BlendMode blendMode = BlendMode::Normal, const std::optional<geom::Rectangle>& clipRect = std::nullopt,
-              bool smoothing = false);
+        const std::optional<geom::ColorTransform>& colorTransform = std::nullopt,
+        BlendMode blendMode = BlendMode::Normal, const std::optional<geom::Rectangle>& clipRect = std::nullopt,
+        bool smoothing = false);
     void draw(const BitmapData& source, const geom::Matrix& matrix = {},
-              const std::optional<geom::ColorTransform>& colorTransform = std::nullopt,
-              BlendMode blendMode = BlendMode::Normal, const std::optional<geom::Rectangle>& clipRect = std::nullopt,
-              bool smoothing = false);
+        const std::optional<geom::ColorTransform>& colorTransform = std::nullopt,
+        BlendMode blendMode = BlendMode::Normal, const std::optional<geom::Rectangle>& clipRect = std::nullopt,
+        bool smoothing = false);
     // Filters a rectangle of the source into this picture at destPoint.
     void applyFilter(const BitmapData& source, const geom::Rectangle& sourceRect, const geom::Point& destPoint,
-                     const BitmapFilter& filter);
+        const BitmapFilter& filter);
     // Changes the colours of a rectangle.
     void colorTransform(const geom::Rectangle& rect, const geom::ColorTransform& transform);
 

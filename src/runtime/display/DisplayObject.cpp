@@ -267,8 +267,8 @@ geom::Rectangle DisplayObject::boundsIn(const geom::Matrix& toTarget, const Boun
     if (query.visual && !visible_) {
         return {};
     }
-    geom::Matrix inner = scrollRect_ ? geom::Matrix::translation(-scrollRect_->x, -scrollRect_->y).concat(toTarget)
-                                     : toTarget;
+    geom::Matrix inner =
+        scrollRect_ ? geom::Matrix::translation(-scrollRect_->x, -scrollRect_->y).concat(toTarget) : toTarget;
     geom::Rectangle result;
     if (scrollRect_) {
         result = toTarget.apply(geom::Rectangle{0, 0, scrollRect_->width, scrollRect_->height});
@@ -283,8 +283,8 @@ geom::Rectangle DisplayObject::boundsIn(const geom::Matrix& toTarget, const Boun
         for (const auto& filter : filters_) {
             BitmapFilter::Margin m = filter->margin();
             result = {result.x - m.left * query.filterScale, result.y - m.top * query.filterScale,
-                      result.width + (m.left + m.right) * query.filterScale,
-                      result.height + (m.top + m.bottom) * query.filterScale};
+                result.width + (m.left + m.right) * query.filterScale,
+                result.height + (m.top + m.bottom) * query.filterScale};
         }
     }
     return result;
@@ -325,7 +325,7 @@ geom::Rectangle DisplayObject::getRect(const DisplayObject* targetSpace) const
 geom::Rectangle DisplayObject::getVisualBounds(const DisplayObject* targetSpace) const
 {
     return boundsIn(toSpace(*this, targetSpace == nullptr ? this : targetSpace),
-                    {.strokes = true, .visual = true, .filterScale = 1});
+        {.strokes = true, .visual = true, .filterScale = 1});
 }
 
 geom::Point DisplayObject::localToGlobal(const geom::Point& point) const { return concatenatedMatrix().apply(point); }

@@ -20,7 +20,7 @@ geom::Point offsetOf(double distance, double angle)
 } // namespace
 
 DropShadowFilter::DropShadowFilter(double distance_, double angle_, std::uint32_t color_, double alpha_, double blurX_,
-                                   double blurY_, double strength_, int quality_, bool knockout_, bool hideObject_)
+    double blurY_, double strength_, int quality_, bool knockout_, bool hideObject_)
     : distance(distance_)
     , angle(angle_)
     , color(color_ & 0xFFFFFF)
@@ -76,8 +76,8 @@ void DropShadowFilter::apply(const render::PixelView& picture, double scale) con
 
 core::Ref<BitmapFilter> DropShadowFilter::clone() const
 {
-    return core::make<DropShadowFilter>(distance, angle, color, alpha, blurX, blurY, strength, quality, knockout,
-                                        hideObject);
+    return core::make<DropShadowFilter>(
+        distance, angle, color, alpha, blurX, blurY, strength, quality, knockout, hideObject);
 }
 
 } // namespace runtime::display

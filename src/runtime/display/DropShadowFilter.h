@@ -12,8 +12,8 @@ class DropShadowFilter : public BitmapFilter {
 public:
     // angle in degrees, clockwise from the x axis.
     explicit DropShadowFilter(double distance = kDefaultDistance, double angle = kDefaultAngle, std::uint32_t color = 0,
-                              double alpha = 1, double blurX = kDefaultBlur, double blurY = kDefaultBlur,
-                              double strength = 1, int quality = 1, bool knockout = false, bool hideObject = false);
+        double alpha = 1, double blurX = kDefaultBlur, double blurY = kDefaultBlur, double strength = 1,
+        int quality = 1, bool knockout = false, bool hideObject = false);
 
     double distance;
     double angle;

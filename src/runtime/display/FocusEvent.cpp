@@ -4,8 +4,8 @@
 
 namespace runtime::display {
 
-FocusEvent::FocusEvent(std::string type, bool bubbles, bool cancelable,
-                       const std::shared_ptr<InteractiveObject>& relatedObject)
+FocusEvent::FocusEvent(
+    std::string type, bool bubbles, bool cancelable, const std::shared_ptr<InteractiveObject>& relatedObject)
     : core::Event(std::move(type), bubbles, cancelable)
     , related_(relatedObject)
 {

@@ -17,7 +17,7 @@ public:
     static constexpr std::string_view FOCUS_OUT = "focusOut";
 
     explicit FocusEvent(std::string type, bool bubbles = true, bool cancelable = false,
-                        const std::shared_ptr<InteractiveObject>& relatedObject = nullptr);
+        const std::shared_ptr<InteractiveObject>& relatedObject = nullptr);
 
     std::shared_ptr<InteractiveObject> relatedObject() const { return related_.lock(); }
 

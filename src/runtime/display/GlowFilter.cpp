@@ -12,7 +12,7 @@ constexpr std::uint32_t kColourMask = 0xFFFFFF;
 }
 
 GlowFilter::GlowFilter(std::uint32_t color_, double alpha_, double blurX_, double blurY_, double strength_,
-                       int quality_, bool inner_, bool knockout_)
+    int quality_, bool inner_, bool knockout_)
     : color(color_ & kColourMask)
     , alpha(alpha_)
     , blurX(blurX_)

@@ -11,8 +11,7 @@ namespace runtime::display {
 class GlowFilter : public BitmapFilter {
 public:
     explicit GlowFilter(std::uint32_t color = kDefaultColor, double alpha = 1, double blurX = kDefaultBlur,
-                        double blurY = kDefaultBlur, double strength = 2, int quality = 1, bool inner = false,
-                        bool knockout = false);
+        double blurY = kDefaultBlur, double strength = 2, int quality = 1, bool inner = false, bool knockout = false);
 
     std::uint32_t color;
     double alpha;

@@ -34,7 +34,7 @@ public:
     void beginFill(std::uint32_t rgb, double alpha = 1);
     // The bitmap is laid from the origin by `matrix`, tiled when `repeat`.
     void beginBitmapFill(const core::Ref<BitmapData>& bitmap, const std::optional<geom::Matrix>& matrix = std::nullopt,
-                         bool repeat = true, bool smooth = false);
+        bool repeat = true, bool smooth = false);
     void endFill();
     // A thickness of kNoLine (NaN) draws no lines; 0 is a hairline one device pixel wide.
     void lineStyle(double thickness = kNoLine, std::uint32_t rgb = 0, double alpha = 1);
@@ -47,7 +47,7 @@ public:
     void drawRect(double x, double y, double width, double height);
     // Corners of ellipseWidth by ellipseHeight (ellipseWidth when NaN).
     void drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
-                       double ellipseHeight = std::numeric_limits<double>::quiet_NaN());
+        double ellipseHeight = std::numeric_limits<double>::quiet_NaN());
     void drawCircle(double x, double y, double radius);
     void drawEllipse(double x, double y, double width, double height);
 

@@ -36,7 +36,10 @@ struct Keyboard {
     static constexpr std::uint32_t SEARCH = 0x0100001F;
 
     // The code of a letter ('a' or 'A') or digit key.
-    static constexpr std::uint32_t letter(char c) { return static_cast<std::uint32_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); }
+    static constexpr std::uint32_t letter(char c)
+    {
+        return static_cast<std::uint32_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
 };
 
 } // namespace runtime::display

@@ -16,8 +16,8 @@ public:
     static constexpr std::string_view KEY_UP = "keyUp";
 
     explicit KeyboardEvent(std::string type, bool bubbles = true, bool cancelable = false, std::uint32_t charCode = 0,
-                           std::uint32_t keyCode = 0, std::int32_t keyLocation = 0, bool ctrlKey = false,
-                           bool altKey = false, bool shiftKey = false);
+        std::uint32_t keyCode = 0, std::int32_t keyLocation = 0, bool ctrlKey = false, bool altKey = false,
+        bool shiftKey = false);
 
     std::uint32_t charCode() const { return charCode_; }
     std::uint32_t keyCode() const { return keyCode_; }

@@ -5,7 +5,7 @@
 namespace runtime::display {
 
 MouseEvent::MouseEvent(std::string type, bool bubbles, bool cancelable, geom::Point local, geom::Point stage,
-                       bool buttonDown, Keys keys, double delta, const std::shared_ptr<InteractiveObject>& relatedObject)
+    bool buttonDown, Keys keys, double delta, const std::shared_ptr<InteractiveObject>& relatedObject)
     : core::Event(std::move(type), bubbles, cancelable)
     , local_(local)
     , stage_(stage)

@@ -35,8 +35,8 @@ public:
     using Keys = ModifierKeys;
 
     explicit MouseEvent(std::string type, bool bubbles = true, bool cancelable = false, geom::Point local = {},
-                        geom::Point stage = {}, bool buttonDown = false, Keys keys = {}, double delta = 0,
-                        const std::shared_ptr<InteractiveObject>& relatedObject = nullptr);
+        geom::Point stage = {}, bool buttonDown = false, Keys keys = {}, double delta = 0,
+        const std::shared_ptr<InteractiveObject>& relatedObject = nullptr);
 
     double localX() const { return local_.x; }
     double localY() const { return local_.y; }

@@ -48,7 +48,7 @@ std::map<std::string, Listeners, std::less<>>& broadcastLists()
 bool isBroadcastType(std::string_view type)
 {
     return type == core::Event::ENTER_FRAME || type == core::Event::EXIT_FRAME ||
-           type == core::Event::FRAME_CONSTRUCTED || type == core::Event::RENDER;
+        type == core::Event::FRAME_CONSTRUCTED || type == core::Event::RENDER;
 }
 } // namespace
 
@@ -81,7 +81,8 @@ Stage* Stage::current() { return currentStage(); }
 
 int Stage::stageWidth() const
 {
-    return scaleMode_ == ScaleMode::NoScale ? static_cast<int>(std::lround(deviceWidth_ / pixelRatio_)) : authoredWidth_;
+    return scaleMode_ == ScaleMode::NoScale ? static_cast<int>(std::lround(deviceWidth_ / pixelRatio_))
+                                            : authoredWidth_;
 }
 
 int Stage::stageHeight() const
@@ -114,11 +115,20 @@ Stage::Align Stage::alignFromString(std::string_view text)
     bool right = false;
     for (char c : text) {
         switch (std::toupper(static_cast<unsigned char>(c))) {
-        case 'T': top = true; break;
-        case 'B': bottom = true; break;
-        case 'L': left = true; break;
-        case 'R': right = true; break;
-        default: break;
+        case 'T':
+            top = true;
+            break;
+        case 'B':
+            bottom = true;
+            break;
+        case 'L':
+            left = true;
+            break;
+        case 'R':
+            right = true;
+            break;
+        default:
+            break;
         }
     }
     if (top) {
@@ -153,10 +163,7 @@ void Stage::setColor(std::uint32_t rgb)
     }
 }
 
-void Stage::layoutChanged()
-{
-    renderer_->redrawAll();
-}
+void Stage::layoutChanged() { renderer_->redrawAll(); }
 
 Ref<InteractiveObject> Stage::focus() const { return focus_.lock(); }
 
@@ -329,8 +336,9 @@ geom::Rectangle Stage::textInputArea() const
     if (!target) {
         return {};
     }
-    geom::Matrix toWindow = target->concatenatedMatrix().concat(stageToDevice()).concat(
-        geom::Matrix::scaling(1 / pixelRatio_, 1 / pixelRatio_));
+    geom::Matrix toWindow = target->concatenatedMatrix()
+                                .concat(stageToDevice())
+                                .concat(geom::Matrix::scaling(1 / pixelRatio_, 1 / pixelRatio_));
     return toWindow.apply(target->textInputBounds());
 }
 

@@ -103,17 +103,20 @@ public:
     static void setFrameHooks(FrameHook advance, FrameHook scripts);
 
     // ---- the host-facing API ----
-    void hostResize(int windowWidth, int windowHeight, double pixelRatio); // device pixels of the drawable area, and device pixels per window point
+    void hostResize(int windowWidth, int windowHeight,
+        double pixelRatio); // device pixels of the drawable area, and device pixels per window point
     void hostPointer(const PointerInput&);
     void hostKey(const KeyInput&);
-    void hostTextInput(std::string_view utf8);                       // committed text
+    void hostTextInput(std::string_view utf8);                                    // committed text
     void hostComposition(std::string_view utf8, int cursor, int selectionLength); // input-method preedit
-    bool wantsTextInput() const;                 // focus is an editable text field
-    geom::Rectangle textInputArea() const;       // in window pixels, for the candidate window
+    bool wantsTextInput() const;                                                  // focus is an editable text field
+    geom::Rectangle textInputArea() const; // in window pixels, for the candidate window
     Cursor cursor() const;
-    void hostEnterFrame();                       // one frame: enterFrame to every listener (on or off the stage), frame scripts hook, exitFrame; then "render" if invalidated
+    void hostEnterFrame(); // one frame: enterFrame to every listener (on or off the stage), frame scripts hook,
+                           // exitFrame; then "render" if invalidated
     // The buffer must still hold the last frame drawn into it: another buffer or size is drawn whole.
-    // Draws what changed into a premultiplied ARGB32 buffer of the drawable size; returns the changed rectangles (device pixels); empty when nothing changed.
+    // Draws what changed into a premultiplied ARGB32 buffer of the drawable size; returns the changed rectangles
+    // (device pixels); empty when nothing changed.
     std::vector<geom::Rectangle> hostRender(std::uint32_t* pixels, int width, int height, int strideBytes);
 
     // Draws the whole stage into the buffer whatever changed, without touching the record of what

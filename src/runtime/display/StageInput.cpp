@@ -110,7 +110,7 @@ Ref<InteractiveObject> StageInput::targetAt(const geom::Point& stagePoint) const
 }
 
 void StageInput::send(InteractiveObject& target, std::string_view mouseType, std::string_view touchType, bool bubbles,
-                      const Ref<InteractiveObject>& related, double delta)
+    const Ref<InteractiveObject>& related, double delta)
 {
     Ref<InteractiveObject> keep = target.self<InteractiveObject>();
     geom::Point local = target.globalToLocal(point_);
@@ -210,7 +210,8 @@ void StageInput::pointer(const PointerInput& input)
             break;
         }
         std::int64_t now = core::Clock::now();
-        bool twice = target->doubleClickEnabled() && lastClick_.lock() == target && now - lastClickMs_ <= kDoubleClickMs;
+        bool twice =
+            target->doubleClickEnabled() && lastClick_.lock() == target && now - lastClickMs_ <= kDoubleClickMs;
         if (twice) {
             lastClick_.reset();
             send(*target, MouseEvent::DOUBLE_CLICK, TouchEvent::TOUCH_TAP, true);
@@ -244,7 +245,7 @@ void StageInput::key(const KeyInput& input)
         target = stage_.self<InteractiveObject>();
     }
     KeyboardEvent event{std::string(input.down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP), true, false,
-                        input.charCode, input.keyCode, input.location, input.ctrl, input.alt, input.shift};
+        input.charCode, input.keyCode, input.location, input.ctrl, input.alt, input.shift};
     target->dispatchEvent(event);
 }
 

@@ -42,7 +42,7 @@ private:
     void pressFocus(const Ref<InteractiveObject>& target);
     // Sends the touch twin, then the mouse event, to the target.
     void send(InteractiveObject& target, std::string_view mouseType, std::string_view touchType, bool bubbles,
-              const Ref<InteractiveObject>& related = nullptr, double delta = 0);
+        const Ref<InteractiveObject>& related = nullptr, double delta = 0);
 
     Stage& stage_;
     geom::Point point_;

@@ -26,8 +26,8 @@ public:
     static constexpr std::string_view TOUCH_ROLL_OUT = "touchRollOut";
 
     explicit TouchEvent(std::string type, bool bubbles = true, bool cancelable = false, std::int64_t touchPointId = 0,
-                        bool isPrimaryTouchPoint = true, geom::Point local = {}, geom::Point stage = {},
-                        MouseEvent::Keys keys = {}, const std::shared_ptr<InteractiveObject>& relatedObject = nullptr);
+        bool isPrimaryTouchPoint = true, geom::Point local = {}, geom::Point stage = {}, MouseEvent::Keys keys = {},
+        const std::shared_ptr<InteractiveObject>& relatedObject = nullptr);
 
     std::int64_t touchPointID() const { return touchPointId_; }
     bool isPrimaryTouchPoint() const { return primary_; }

@@ -40,7 +40,7 @@ geom::ColorTransform withoutAlpha(geom::ColorTransform color)
 
 // Draws a picture under a transform, clipped to its own area.
 void drawSurface(cairo_t* cr, cairo_surface_t* surface, const geom::Matrix& matrix, double x, double y,
-                 cairo_filter_t filter, double alpha)
+    cairo_filter_t filter, double alpha)
 {
     cairo_save(cr);
     cairo_matrix_t m = toCairo(matrix);
@@ -67,8 +67,8 @@ PixelView viewOf(cairo_surface_t* surface)
 {
     cairo_surface_flush(surface);
     return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
-            cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
-            cairo_image_surface_get_stride(surface) / 4};
+        cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+        cairo_image_surface_get_stride(surface) / 4};
 }
 
 render::RasterCache& cacheOf(const display::DisplayObject& owner, std::unique_ptr<RasterCache>& slot)
@@ -81,8 +81,8 @@ render::RasterCache& cacheOf(const display::DisplayObject& owner, std::unique_pt
 }
 } // namespace
 
-Painter::Painter(_cairo* cr, const geom::Matrix& matrix, const geom::ColorTransform& color, bool settled,
-                 Renderer* renderer)
+Painter::Painter(
+    _cairo* cr, const geom::Matrix& matrix, const geom::ColorTransform& color, bool settled, Renderer* renderer)
     : cr_(cr)
     , matrix_(matrix)
     , color_(color)
@@ -103,9 +103,9 @@ Painter::Rgba Painter::color(std::uint32_t rgb, double alpha) const
         return std::clamp(value * multiplier + offset, 0.0, kFull) / kFull;
     };
     return {channel(static_cast<double>((rgb >> 16) & kByte), color_.redMultiplier, color_.redOffset),
-            channel(static_cast<double>((rgb >> 8) & kByte), color_.greenMultiplier, color_.greenOffset),
-            channel(static_cast<double>(rgb & kByte), color_.blueMultiplier, color_.blueOffset),
-            std::clamp(alpha * color_.alphaMultiplier + color_.alphaOffset / kFull, 0.0, 1.0)};
+        channel(static_cast<double>((rgb >> 8) & kByte), color_.greenMultiplier, color_.greenOffset),
+        channel(static_cast<double>(rgb & kByte), color_.blueMultiplier, color_.blueOffset),
+        std::clamp(alpha * color_.alphaMultiplier + color_.alphaOffset / kFull, 0.0, 1.0)};
 }
 
 void Painter::settleLater(const display::DisplayObject& owner)
@@ -146,34 +146,35 @@ void Painter::drawVector(const display::Graphics& graphics, const display::Displ
     bool worthKeeping = !graphics.isPlainVector() || graphics.segmentCount() > kDirectSegments;
     RasterCache* cache = worthKeeping ? &cacheOf(owner, owner.render_.cache) : nullptr;
     // A drawing redrawn every frame is drawn directly while it changes, and kept once it rests.
-    bool animated = cache != nullptr && renderer_ != nullptr && cache->animating(graphics.version(), renderer_->frame());
+    bool animated =
+        cache != nullptr && renderer_ != nullptr && cache->animating(graphics.version(), renderer_->frame());
     if (m.isAxisAligned() && cache != nullptr) {
         if (cache->matches(m, key, graphics.version(), &graphics)) {
             blit(cr_, cache->surface(), static_cast<int>(std::lround(m.tx)) + cache->originX(),
-                 static_cast<int>(std::lround(m.ty)) + cache->originY(), alpha);
+                static_cast<int>(std::lround(m.ty)) + cache->originY(), alpha);
             return;
         }
         geom::Matrix linear{m.a, 0, 0, m.d, 0, 0};
         geom::Rectangle area = linear.apply(graphics.bounds(true)).roundedOut().inflated(1, 1);
         bool fits = !area.isEmpty() && area.width <= kMaxCacheSide && area.height <= kMaxCacheSide;
         if (settled_ && fits && !animated) {
-            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width),
-                                                                  static_cast<int>(area.height));
+            cairo_surface_t* surface = cairo_image_surface_create(
+                CAIRO_FORMAT_ARGB32, static_cast<int>(area.width), static_cast<int>(area.height));
             cairo_t* picture = cairo_create(surface);
             Painter inner(picture, linear.concat(geom::Matrix::translation(-area.x, -area.y)), key, true, renderer_);
             graphics.paint(inner);
             cairo_destroy(picture);
             cache->store(surface, linear, key, graphics.version(), &graphics, static_cast<int>(area.x),
-                         static_cast<int>(area.y));
+                static_cast<int>(area.y));
             blit(cr_, surface, static_cast<int>(std::lround(m.tx)) + cache->originX(),
-                 static_cast<int>(std::lround(m.ty)) + cache->originY(), alpha);
+                static_cast<int>(std::lround(m.ty)) + cache->originY(), alpha);
             return;
         }
         if (!settled_ && cache->matches(cache->linear(), key, graphics.version(), &graphics)) {
             // A zoom in progress: resample the picture kept at the old scale.
             geom::Matrix resample{m.a / cache->linear().a, 0, 0, m.d / cache->linear().d, m.tx, m.ty};
-            drawSurface(cr_, cache->surface(), resample, cache->originX(), cache->originY(), CAIRO_FILTER_BILINEAR,
-                        alpha);
+            drawSurface(
+                cr_, cache->surface(), resample, cache->originX(), cache->originY(), CAIRO_FILTER_BILINEAR, alpha);
             settleLater(owner);
             return;
         }
@@ -191,7 +192,7 @@ void Painter::drawVector(const display::Graphics& graphics, const display::Displ
 }
 
 void Painter::drawBitmap(const display::BitmapData& data, display::PixelSnapping snapping, bool smoothing,
-                         const display::DisplayObject* owner)
+    const display::DisplayObject* owner)
 {
     cairo_surface_t* source = data.surface();
     if (source == nullptr) {
@@ -201,7 +202,8 @@ void Painter::drawBitmap(const display::BitmapData& data, display::PixelSnapping
     geom::ColorTransform key = withoutAlpha(color_);
     double alpha = std::clamp(color_.alphaMultiplier + color_.alphaOffset / kFull, 0.0, 1.0);
     bool plain = key.isIdentity();
-    bool snap = snapping == display::PixelSnapping::Always || (snapping == display::PixelSnapping::Auto && m.isAxisAligned());
+    bool snap =
+        snapping == display::PixelSnapping::Always || (snapping == display::PixelSnapping::Auto && m.isAxisAligned());
     cairo_filter_t filter = smoothing ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST;
 
     if (snap && m.isAxisAligned() && m.a > 0 && m.d > 0) {
@@ -224,7 +226,8 @@ void Painter::drawBitmap(const display::BitmapData& data, display::PixelSnapping
                 blit(cr_, own.surface(), x, y, alpha);
                 return;
             }
-            bool sharedFree = shared.surface() == nullptr || !shared.matches(shared.linear(), {}, data.version(), &data);
+            bool sharedFree =
+                shared.surface() == nullptr || !shared.matches(shared.linear(), {}, data.version(), &data);
             RasterCache& cache = plain && sharedFree ? shared : own;
             if (settled_) {
                 int w = std::max(1, static_cast<int>(std::lround(data.width() * m.a)));
@@ -253,9 +256,8 @@ void Painter::drawBitmap(const display::BitmapData& data, display::PixelSnapping
             drawSurface(cr_, source, placed, 0, 0, CAIRO_FILTER_BILINEAR, alpha);
         } else {
             Painter self(cr_, placed, color_, settled_, renderer_);
-            self.paintTransformed([&](Painter& p) {
-                drawSurface(p.cairo(), source, placed, 0, 0, CAIRO_FILTER_BILINEAR, 1);
-            });
+            self.paintTransformed(
+                [&](Painter& p) { drawSurface(p.cairo(), source, placed, 0, 0, CAIRO_FILTER_BILINEAR, 1); });
         }
         return;
     }

@@ -32,7 +32,7 @@ public:
     };
 
     Painter(_cairo* cr, const geom::Matrix& matrix, const geom::ColorTransform& color, bool settled,
-            Renderer* renderer = nullptr);
+        Renderer* renderer = nullptr);
 
     // The native context (cairo_t). Its matrix is the identity of device pixels until applyMatrix().
     _cairo* cairo() const { return cr_; }
@@ -56,7 +56,7 @@ public:
     void drawVector(const display::Graphics& graphics, const display::DisplayObject& owner);
     // `owner` keeps a copy scaled to the device; without one the bitmap is scaled at every draw.
     void drawBitmap(const display::BitmapData& data, display::PixelSnapping snapping, bool smoothing,
-                    const display::DisplayObject* owner);
+        const display::DisplayObject* owner);
 
 private:
     void settleLater(const display::DisplayObject& owner);

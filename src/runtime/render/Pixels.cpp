@@ -47,8 +47,9 @@ void boxLine(std::uint32_t* line, int count, int step, double radius, std::vecto
             edge[2] = fraction * static_cast<double>(((a >> 8) & kByte) + ((b >> 8) & kByte));
             edge[3] = fraction * static_cast<double>((a & kByte) + (b & kByte));
         }
-        std::uint32_t out = (clampByte((sum[0] + edge[0]) * norm) << 24) | (clampByte((sum[1] + edge[1]) * norm) << 16) |
-                            (clampByte((sum[2] + edge[2]) * norm) << 8) | clampByte((sum[3] + edge[3]) * norm);
+        std::uint32_t out = (clampByte((sum[0] + edge[0]) * norm) << 24) |
+            (clampByte((sum[1] + edge[1]) * norm) << 16) | (clampByte((sum[2] + edge[2]) * norm) << 8) |
+            clampByte((sum[3] + edge[3]) * norm);
         line[static_cast<std::ptrdiff_t>(i) * step] = out;
         add(sample(i - whole), -1);
         add(sample(i + whole + 1), 1);
@@ -107,14 +108,14 @@ void applyColorMatrix(const PixelView& view, const std::array<double, 20>& m)
         for (int x = 0; x < view.width; ++x) {
             std::uint32_t p = unpremultiply(row[x]);
             double in[4] = {static_cast<double>((p >> 16) & kByte), static_cast<double>((p >> 8) & kByte),
-                            static_cast<double>(p & kByte), static_cast<double>(p >> 24)};
+                static_cast<double>(p & kByte), static_cast<double>(p >> 24)};
             double out[4];
             for (int c = 0; c < 4; ++c) {
                 const double* k = &m[static_cast<std::size_t>(c) * 5];
                 out[c] = k[0] * in[0] + k[1] * in[1] + k[2] * in[2] + k[3] * in[3] + k[4];
             }
-            row[x] = premultiply((clampByte(out[3]) << 24) | (clampByte(out[0]) << 16) | (clampByte(out[1]) << 8) |
-                                 clampByte(out[2]));
+            row[x] = premultiply(
+                (clampByte(out[3]) << 24) | (clampByte(out[0]) << 16) | (clampByte(out[1]) << 8) | clampByte(out[2]));
         }
     }
 }
@@ -145,7 +146,8 @@ void tintAlpha(const PixelView& view, std::uint32_t rgb, double alpha, double st
         std::uint32_t* row = view.row(y);
         for (int x = 0; x < view.width; ++x) {
             double a = std::min(1.0, alphaOf(row[x]) / kFull * strength) * alpha;
-            row[x] = (clampByte(a * kFull) << 24) | (clampByte(r * a) << 16) | (clampByte(g * a) << 8) | clampByte(b * a);
+            row[x] =
+                (clampByte(a * kFull) << 24) | (clampByte(r * a) << 16) | (clampByte(g * a) << 8) | clampByte(b * a);
         }
     }
 }

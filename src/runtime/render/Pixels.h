@@ -49,7 +49,7 @@ geom::Rectangle boundsWhere(int width, int height, Keep&& keep)
         return {};
     }
     return {static_cast<double>(left), static_cast<double>(top), static_cast<double>(right - left + 1),
-            static_cast<double>(bottom - top + 1)};
+        static_cast<double>(bottom - top + 1)};
 }
 // The rectangle of the pixels whose alpha is above zero.
 geom::Rectangle alphaBounds(const PixelView& view);

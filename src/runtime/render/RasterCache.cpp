@@ -6,15 +6,15 @@ namespace runtime::render {
 
 RasterCache::~RasterCache() { clear(); }
 
-bool RasterCache::matches(const geom::Matrix& linear, const geom::ColorTransform& color, std::uint64_t version,
-                          const void* source) const
+bool RasterCache::matches(
+    const geom::Matrix& linear, const geom::ColorTransform& color, std::uint64_t version, const void* source) const
 {
     return surface_ != nullptr && linear.a == linear_.a && linear.b == linear_.b && linear.c == linear_.c &&
-           linear.d == linear_.d && color == color_ && version == version_ && source == source_;
+        linear.d == linear_.d && color == color_ && version == version_ && source == source_;
 }
 
 void RasterCache::store(_cairo_surface* surface, const geom::Matrix& linear, const geom::ColorTransform& color,
-                        std::uint64_t version, const void* source, int originX, int originY)
+    std::uint64_t version, const void* source, int originX, int originY)
 {
     clear();
     surface_ = surface;

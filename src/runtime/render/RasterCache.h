@@ -19,12 +19,12 @@ public:
     ~RasterCache();
 
     // True when the picture was made for this scale and turn, colour and content version.
-    bool matches(const geom::Matrix& linear, const geom::ColorTransform& color, std::uint64_t version,
-                 const void* source) const;
+    bool matches(
+        const geom::Matrix& linear, const geom::ColorTransform& color, std::uint64_t version, const void* source) const;
     // Takes a new picture (owned from now on); origin is its top-left corner relative to the object's
     // device position.
     void store(_cairo_surface* surface, const geom::Matrix& linear, const geom::ColorTransform& color,
-               std::uint64_t version, const void* source, int originX, int originY);
+        std::uint64_t version, const void* source, int originX, int originY);
     // True when the content showed another version in the previous frame too: it changes from frame to
     // frame, and a picture of it would be out of date at once. The answer holds for the whole frame.
     bool animating(std::uint64_t version, std::uint64_t frame);

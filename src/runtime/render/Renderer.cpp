@@ -25,7 +25,8 @@ bool sameLinear(const geom::Matrix& a, const geom::Matrix& b)
     return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d;
 }
 
-geom::Matrix innerOf(const DisplayObject& object, const geom::Matrix& device, const std::optional<geom::Rectangle>& scroll)
+geom::Matrix innerOf(
+    const DisplayObject& object, const geom::Matrix& device, const std::optional<geom::Rectangle>& scroll)
 {
     (void)object;
     return scroll ? geom::Matrix::translation(-scroll->x, -scroll->y).concat(device) : device;
@@ -34,12 +35,17 @@ geom::Matrix innerOf(const DisplayObject& object, const geom::Matrix& device, co
 cairo_operator_t operatorOf(display::BlendMode mode)
 {
     switch (mode) {
-    case display::BlendMode::Add: return CAIRO_OPERATOR_ADD;
-    case display::BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
-    case display::BlendMode::Screen: return CAIRO_OPERATOR_SCREEN;
-    case display::BlendMode::Erase: return CAIRO_OPERATOR_DEST_OUT;
+    case display::BlendMode::Add:
+        return CAIRO_OPERATOR_ADD;
+    case display::BlendMode::Multiply:
+        return CAIRO_OPERATOR_MULTIPLY;
+    case display::BlendMode::Screen:
+        return CAIRO_OPERATOR_SCREEN;
+    case display::BlendMode::Erase:
+        return CAIRO_OPERATOR_DEST_OUT;
     case display::BlendMode::Normal:
-    case display::BlendMode::Layer: break;
+    case display::BlendMode::Layer:
+        break;
     }
     return CAIRO_OPERATOR_OVER;
 }
@@ -47,7 +53,7 @@ cairo_operator_t operatorOf(display::BlendMode mode)
 void clipToQuad(cairo_t* cr, const geom::Matrix& device, const geom::Rectangle& r)
 {
     geom::Point corners[] = {device.apply(geom::Point{r.x, r.y}), device.apply(geom::Point{r.right(), r.y}),
-                             device.apply(geom::Point{r.right(), r.bottom()}), device.apply(geom::Point{r.x, r.bottom()})};
+        device.apply(geom::Point{r.right(), r.bottom()}), device.apply(geom::Point{r.x, r.bottom()})};
     cairo_identity_matrix(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, corners[0].x, corners[0].y);
@@ -77,7 +83,7 @@ Renderer::Renderer(display::Stage& stage)
 }
 
 void Renderer::drawObject(_cairo* cr, const DisplayObject& object, const geom::Matrix& matrix,
-                          const geom::ColorTransform& color, int width, int height)
+    const geom::ColorTransform& color, int width, int height)
 {
     Renderer renderer;
     renderer.culling_ = false;
@@ -115,11 +121,12 @@ void Renderer::settleLater(const DisplayObject& object)
     settling_.push_back(std::static_pointer_cast<const DisplayObject>(object.shared_from_this()));
 }
 
-geom::Rectangle Renderer::finishBounds(const DisplayObject& object, const geom::Matrix& device,
-                                       geom::Rectangle bounds) const
+geom::Rectangle Renderer::finishBounds(
+    const DisplayObject& object, const geom::Matrix& device, geom::Rectangle bounds) const
 {
     if (object.scrollRect_) {
-        bounds = bounds.intersection(device.apply(geom::Rectangle{0, 0, object.scrollRect_->width, object.scrollRect_->height}));
+        bounds = bounds.intersection(
+            device.apply(geom::Rectangle{0, 0, object.scrollRect_->width, object.scrollRect_->height}));
     }
     if (bounds.isEmpty()) {
         return {};
@@ -128,7 +135,7 @@ geom::Rectangle Renderer::finishBounds(const DisplayObject& object, const geom::
     for (const auto& filter : object.filters_) {
         display::BitmapFilter::Margin m = filter->margin();
         bounds = {bounds.x - m.left * scale, bounds.y - m.top * scale, bounds.width + (m.left + m.right) * scale,
-                  bounds.height + (m.top + m.bottom) * scale};
+            bounds.height + (m.top + m.bottom) * scale};
     }
     return bounds.roundedOut().inflated(kBleed, kBleed);
 }
@@ -206,7 +213,8 @@ std::vector<geom::Rectangle> Renderer::mergedDamage()
         merged = false;
         for (std::size_t i = 0; i < rects.size() && !merged; ++i) {
             for (std::size_t j = i + 1; j < rects.size(); ++j) {
-                if (rects[i].intersects(rects[j]) || rects[i].containsRect(rects[j]) || rects[j].containsRect(rects[i])) {
+                if (rects[i].intersects(rects[j]) || rects[i].containsRect(rects[j]) ||
+                    rects[j].containsRect(rects[i])) {
                     rects[i] = rects[i].unite(rects[j]);
                     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
                     merged = true;
@@ -259,8 +267,7 @@ std::vector<geom::Rectangle> Renderer::render(const PixelView& target)
         return {};
     }
     cairo_surface_t* out = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels),
-                                                               CAIRO_FORMAT_ARGB32, target.width, target.height,
-                                                               target.stride * 4);
+        CAIRO_FORMAT_ARGB32, target.width, target.height, target.stride * 4);
     cairo_t* cr = cairo_create(out);
     geom::Rectangle box;
     for (const auto& r : rects) {
@@ -283,8 +290,7 @@ void Renderer::drawEverything(const PixelView& target)
         return;
     }
     cairo_surface_t* out = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels),
-                                                               CAIRO_FORMAT_ARGB32, target.width, target.height,
-                                                               target.stride * 4);
+        CAIRO_FORMAT_ARGB32, target.width, target.height, target.stride * 4);
     cairo_t* cr = cairo_create(out);
     draw(cr, {0, 0, static_cast<double>(target.width), static_cast<double>(target.height)});
     cairo_destroy(cr);
@@ -298,7 +304,7 @@ bool Renderer::inDamage(const geom::Rectangle& bounds, const geom::Rectangle& cl
         return false;
     }
     return drawing_.size() < 2 ||
-           std::any_of(drawing_.begin(), drawing_.end(), [&](const geom::Rectangle& r) { return bounds.intersects(r); });
+        std::any_of(drawing_.begin(), drawing_.end(), [&](const geom::Rectangle& r) { return bounds.intersects(r); });
 }
 
 void Renderer::draw(_cairo* cr, const geom::Rectangle& clip)
@@ -307,14 +313,14 @@ void Renderer::draw(_cairo* cr, const geom::Rectangle& clip)
     cairo_save(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_rgb(cr, static_cast<double>((color >> 16) & 0xFF) / kFull,
-                         static_cast<double>((color >> 8) & 0xFF) / kFull, static_cast<double>(color & 0xFF) / kFull);
+        static_cast<double>((color >> 8) & 0xFF) / kFull, static_cast<double>(color & 0xFF) / kFull);
     cairo_paint(cr);
     cairo_restore(cr);
     paintInside(cr, *stage_, stageMatrix_, {}, clip);
 }
 
 void Renderer::paint(_cairo* cr, const DisplayObject& object, const geom::Matrix& device,
-                     const geom::ColorTransform& parentColor, const geom::Rectangle& clip)
+    const geom::ColorTransform& parentColor, const geom::Rectangle& clip)
 {
     const auto& state = object.render_;
     if (!object.visible_ || object.maskOwner_ != nullptr || (culling_ && !inDamage(state.deviceBounds, clip))) {
@@ -356,7 +362,7 @@ void Renderer::paint(_cairo* cr, const DisplayObject& object, const geom::Matrix
 }
 
 void Renderer::paintInside(_cairo* cr, const DisplayObject& object, const geom::Matrix& device,
-                           const geom::ColorTransform& color, const geom::Rectangle& clip)
+    const geom::ColorTransform& color, const geom::Rectangle& clip)
 {
     const auto& scroll = object.scrollRect_;
     if (scroll) {
@@ -383,8 +389,8 @@ void Renderer::paintInside(_cairo* cr, const DisplayObject& object, const geom::
     }
 }
 
-void Renderer::paintCached(_cairo* cr, const DisplayObject& object, const geom::Matrix& device,
-                           const geom::ColorTransform& color)
+void Renderer::paintCached(
+    _cairo* cr, const DisplayObject& object, const geom::Matrix& device, const geom::ColorTransform& color)
 {
     auto& state = object.render_;
     if (!state.picture) {
@@ -394,13 +400,14 @@ void Renderer::paintCached(_cairo* cr, const DisplayObject& object, const geom::
     geom::ColorTransform key = opaque(color);
     geom::Matrix linear{device.a, 0, 0, device.d, 0, 0};
     if (!picture.matches(linear, key, state.pictureVersion, &object)) {
-        geom::Rectangle area =
-            object.boundsIn(linear, {.strokes = true, .visual = true, .filterScale = 0}).roundedOut().inflated(kBleed, kBleed);
+        geom::Rectangle area = object.boundsIn(linear, {.strokes = true, .visual = true, .filterScale = 0})
+                                   .roundedOut()
+                                   .inflated(kBleed, kBleed);
         if (area.isEmpty()) {
             return;
         }
-        cairo_surface_t* surface =
-            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(area.width), static_cast<int>(area.height));
+        cairo_surface_t* surface = cairo_image_surface_create(
+            CAIRO_FORMAT_ARGB32, static_cast<int>(area.width), static_cast<int>(area.height));
         cairo_surface_set_device_offset(surface, -area.x, -area.y);
         cairo_t* pcr = cairo_create(surface);
         // The whole object, whatever is damaged now, as nothing in it is in motion.
@@ -416,8 +423,8 @@ void Renderer::paintCached(_cairo* cr, const DisplayObject& object, const geom::
         drawing_ = std::move(drawing);
         cairo_destroy(pcr);
         cairo_surface_set_device_offset(surface, 0, 0);
-        picture.store(surface, linear, key, state.pictureVersion, &object, static_cast<int>(area.x),
-                      static_cast<int>(area.y));
+        picture.store(
+            surface, linear, key, state.pictureVersion, &object, static_cast<int>(area.x), static_cast<int>(area.y));
     }
     int x = static_cast<int>(std::lround(device.tx)) + picture.originX();
     int y = static_cast<int>(std::lround(device.ty)) + picture.originY();
@@ -433,7 +440,7 @@ void Renderer::paintCached(_cairo* cr, const DisplayObject& object, const geom::
 }
 
 void Renderer::paintMasked(_cairo* cr, const DisplayObject& object, const geom::Matrix& device,
-                           const geom::ColorTransform& color, const geom::Rectangle& clip)
+    const geom::ColorTransform& color, const geom::Rectangle& clip)
 {
     const DisplayObject& mask = *object.mask_;
     cairo_save(cr);
@@ -456,7 +463,7 @@ void Renderer::paintMasked(_cairo* cr, const DisplayObject& object, const geom::
 }
 
 void Renderer::paintFiltered(_cairo* cr, const DisplayObject& object, const geom::Matrix& device,
-                             const geom::ColorTransform& color, const geom::Rectangle& clip)
+    const geom::ColorTransform& color, const geom::Rectangle& clip)
 {
     (void)clip;
     double scale = filterScale();
@@ -468,8 +475,9 @@ void Renderer::paintFiltered(_cairo* cr, const DisplayObject& object, const geom
         reachY += std::max(m.top, m.bottom) * scale;
     }
     // The picture covers the whole object (a blur needs its neighbours), within reach of the surface.
-    geom::Rectangle bounds = culling_ ? object.render_.deviceBounds : finishBounds(object, device, object.boundsIn(
-        device, {.strokes = true, .visual = true, .filterScale = 0}));
+    geom::Rectangle bounds = culling_
+        ? object.render_.deviceBounds
+        : finishBounds(object, device, object.boundsIn(device, {.strokes = true, .visual = true, .filterScale = 0}));
     geom::Rectangle area = bounds.intersection(surfaceRect_.inflated(reachX + 1, reachY + 1));
     area = area.roundedOut();
     if (area.isEmpty()) {
@@ -493,7 +501,7 @@ void Renderer::paintFiltered(_cairo* cr, const DisplayObject& object, const geom
     cairo_destroy(pcr);
     cairo_surface_flush(picture);
     PixelView view{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(picture)), w, h,
-                   cairo_image_surface_get_stride(picture) / 4};
+        cairo_image_surface_get_stride(picture) / 4};
     for (const auto& filter : object.filters_) {
         filter->apply(view, scale);
     }

@@ -27,7 +27,7 @@ public:
     // Draws one object and everything inside it onto a cairo context (bitmap data's draw): its own
     // transform, colour and visibility left out, its filters and mask kept.
     static void drawObject(_cairo* cr, const display::DisplayObject& object, const geom::Matrix& matrix,
-                           const geom::ColorTransform& color, int width, int height);
+        const geom::ColorTransform& color, int width, int height);
 
     // Draws what changed since the last call; returns the rectangles drawn (device pixels). The target
     // must hold the previous frame's pixels; another size or buffer is drawn whole.
@@ -51,19 +51,19 @@ private:
     geom::Rectangle gather(display::DisplayObject& object, const geom::Matrix& device, Step step);
     geom::Rectangle collect(display::DisplayObject& object, const geom::Matrix& device);
     geom::Rectangle measure(display::DisplayObject& object, const geom::Matrix& device);
-    geom::Rectangle finishBounds(const display::DisplayObject& object, const geom::Matrix& device,
-                                 geom::Rectangle bounds) const;
+    geom::Rectangle finishBounds(
+        const display::DisplayObject& object, const geom::Matrix& device, geom::Rectangle bounds) const;
     void draw(_cairo* cr, const geom::Rectangle& clip);
     void paint(_cairo* cr, const display::DisplayObject& object, const geom::Matrix& device,
-               const geom::ColorTransform& parentColor, const geom::Rectangle& clip);
+        const geom::ColorTransform& parentColor, const geom::Rectangle& clip);
     void paintInside(_cairo* cr, const display::DisplayObject& object, const geom::Matrix& device,
-                     const geom::ColorTransform& color, const geom::Rectangle& clip);
+        const geom::ColorTransform& color, const geom::Rectangle& clip);
     void paintFiltered(_cairo* cr, const display::DisplayObject& object, const geom::Matrix& device,
-                       const geom::ColorTransform& color, const geom::Rectangle& clip);
+        const geom::ColorTransform& color, const geom::Rectangle& clip);
     void paintCached(_cairo* cr, const display::DisplayObject& object, const geom::Matrix& device,
-                     const geom::ColorTransform& color);
+        const geom::ColorTransform& color);
     void paintMasked(_cairo* cr, const display::DisplayObject& object, const geom::Matrix& device,
-                     const geom::ColorTransform& color, const geom::Rectangle& clip);
+        const geom::ColorTransform& color, const geom::Rectangle& clip);
     std::vector<geom::Rectangle> mergedDamage();
     // Whether device bounds meet what is drawn now.
     bool inDamage(const geom::Rectangle& bounds, const geom::Rectangle& clip) const;
@@ -80,7 +80,7 @@ private:
     const std::uint32_t* lastPixels_ = nullptr;
     std::uint64_t frame_ = 0;
     bool full_ = true;
-    bool culling_ = true; // off while a mask is drawn: masks may stand outside the tree
+    bool culling_ = true;    // off while a mask is drawn: masks may stand outside the tree
     bool offscreen_ = false; // drawing for bitmap data: nothing is in motion, nothing is kept
 };
 

@@ -15,8 +15,8 @@ namespace {
 std::shared_ptr<const SoundData::Bytes> readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return std::make_shared<const SoundData::Bytes>(std::istreambuf_iterator<char>(in),
-                                                    std::istreambuf_iterator<char>());
+    return std::make_shared<const SoundData::Bytes>(
+        std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::vector<float> readAll(Decoder& decoder, int channels)

@@ -61,8 +61,8 @@ protected:
     std::string file(const std::string& name, const SoundData::Bytes& bytes)
     {
         std::string path = (folder_ / name).string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
     static SoundData::Bytes contents(const std::string& path)

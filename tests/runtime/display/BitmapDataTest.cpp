@@ -1,5 +1,5 @@
-#include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Bitmap.h"
 #include "runtime/display/BlurFilter.h"
 #include "runtime/display/GlowFilter.h"
 #include "runtime/display/Shape.h"

@@ -64,8 +64,8 @@ struct PointerFixture : ::testing::Test {
     void up(double x, double y) { stage->hostPointer({PointerInput::Kind::Up, x, y}); }
 };
 
-const std::vector<std::string_view> kHover = {MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER,
-                                              MouseEvent::ROLL_OUT};
+const std::vector<std::string_view> kHover = {
+    MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER, MouseEvent::ROLL_OUT};
 
 } // namespace
 
@@ -78,14 +78,15 @@ TEST_F(PointerFixture, OverOutAndRollsComeInOrderPerAncestor)
         journal->watch(o, kHover);
     }
     move(10, 10);
-    EXPECT_EQ(journal->take(), (std::vector<std::string>{"panel:rollOver", "left:rollOver", "left:mouseOver",
-                                                         "panel:mouseOver<left"}));
+    EXPECT_EQ(journal->take(),
+        (std::vector<std::string>{"panel:rollOver", "left:rollOver", "left:mouseOver", "panel:mouseOver<left"}));
     move(60, 10);
-    EXPECT_EQ(journal->take(), (std::vector<std::string>{"left:mouseOut", "panel:mouseOut<left", "left:rollOut",
-                                                         "right:rollOver", "right:mouseOver", "panel:mouseOver<right"}));
+    EXPECT_EQ(journal->take(),
+        (std::vector<std::string>{"left:mouseOut", "panel:mouseOut<left", "left:rollOut", "right:rollOver",
+            "right:mouseOver", "panel:mouseOver<right"}));
     move(150, 50); // onto the bare stage
     EXPECT_EQ(journal->take(),
-              (std::vector<std::string>{"right:mouseOut", "panel:mouseOut<right", "right:rollOut", "panel:rollOut"}));
+        (std::vector<std::string>{"right:mouseOut", "panel:mouseOut<right", "right:rollOut", "panel:rollOut"}));
 }
 
 TEST_F(PointerFixture, ClickNeedsPressAndReleaseOnOneObject)
@@ -121,16 +122,16 @@ TEST_F(PointerFixture, ASecondQuickClickIsADoubleClickWhereEnabled)
     click();
     core::Clock::advance(StageInput::kDoubleClickMs);
     click();
-    EXPECT_EQ(journal->take(),
-              (std::vector<std::string>{"a:click", "a:click", "a:click", "a:click", "a:doubleClick"}));
+    EXPECT_EQ(journal->take(), (std::vector<std::string>{"a:click", "a:click", "a:click", "a:click", "a:doubleClick"}));
 }
 
 TEST_F(PointerFixture, EveryMouseEventHasItsTouchTwinFirst)
 {
     auto a = stage->addChild(button("a", 0, 0, 40, 40));
-    journal->watch(a, {TouchEvent::TOUCH_BEGIN, MouseEvent::MOUSE_DOWN, TouchEvent::TOUCH_END, MouseEvent::MOUSE_UP,
-                       TouchEvent::TOUCH_TAP, MouseEvent::CLICK, TouchEvent::TOUCH_ROLL_OVER, TouchEvent::TOUCH_OVER,
-                       TouchEvent::TOUCH_MOVE});
+    journal->watch(a,
+        {TouchEvent::TOUCH_BEGIN, MouseEvent::MOUSE_DOWN, TouchEvent::TOUCH_END, MouseEvent::MOUSE_UP,
+            TouchEvent::TOUCH_TAP, MouseEvent::CLICK, TouchEvent::TOUCH_ROLL_OVER, TouchEvent::TOUCH_OVER,
+            TouchEvent::TOUCH_MOVE});
     std::vector<double> local;
     a->addEventListener(TouchEvent::TOUCH_BEGIN, [&](core::Event& event) {
         auto& e = dynamic_cast<TouchEvent&>(event);
@@ -138,9 +139,9 @@ TEST_F(PointerFixture, EveryMouseEventHasItsTouchTwinFirst)
     });
     down(10, 20);
     up(10, 20);
-    EXPECT_EQ(journal->take(), (std::vector<std::string>{"a:touchRollOver", "a:touchOver", "a:touchBegin",
-                                                         "a:mouseDown", "a:touchEnd", "a:mouseUp", "a:touchTap",
-                                                         "a:click"}));
+    EXPECT_EQ(journal->take(),
+        (std::vector<std::string>{"a:touchRollOver", "a:touchOver", "a:touchBegin", "a:mouseDown", "a:touchEnd",
+            "a:mouseUp", "a:touchTap", "a:click"}));
     EXPECT_EQ(local, (std::vector<double>{10, 20, 10, 0}));
     move(11, 20);
     EXPECT_EQ(journal->take(), std::vector<std::string>{"a:touchMove"});
@@ -192,8 +193,9 @@ TEST_F(PointerFixture, ShapesCountForTheirContainerAndMasksCut)
     holder->setMask(mask);
     down(60, 50); // cut away by the mask
     down(40, 50);
-    EXPECT_EQ(journal->take(), (std::vector<std::string>{"stage:mouseDown<holder", "stage:mouseDown",
-                                                         "stage:mouseDown", "stage:mouseDown<holder"}));
+    EXPECT_EQ(journal->take(),
+        (std::vector<std::string>{
+            "stage:mouseDown<holder", "stage:mouseDown", "stage:mouseDown", "stage:mouseDown<holder"}));
 }
 
 TEST_F(PointerFixture, ScaleModesAndAlignMapTheWindowOntoTheStage)
@@ -280,8 +282,9 @@ TEST_F(PointerFixture, PressingGivesAndTakesFocusAndKeysFollowIt)
     down(110, 5); // something that takes no focus clears it
     EXPECT_EQ(stage->focus(), nullptr);
     stage->hostKey({true, Keyboard::ESCAPE, 0, false, false, false});
-    EXPECT_EQ(journal->take(), (std::vector<std::string>{"field:focusIn", "field:keyDown", "stage:keyDown<field",
-                                                         "field:focusOut", "stage:keyDown"}));
+    EXPECT_EQ(journal->take(),
+        (std::vector<std::string>{
+            "field:focusIn", "field:keyDown", "stage:keyDown<field", "field:focusOut", "stage:keyDown"}));
     (void)part;
     (void)other;
 }

@@ -22,7 +22,7 @@ public:
     {
         auto* target = dynamic_cast<DisplayObject*>(event.currentTarget());
         lines.push_back((target ? target->name() : "?") + ":" + event.type() + ":" +
-                        std::to_string(static_cast<int>(event.eventPhase())));
+            std::to_string(static_cast<int>(event.eventPhase())));
     }
 };
 
@@ -47,8 +47,8 @@ TEST(DisplayTree, AddedAndRemovedBubbleThroughParentsWithCapture)
     auto leaf = named("leaf");
     leaf->addEventListener(core::Event::ADDED, {log.get(), &Log::hear});
     middle->addChild(leaf);
-    EXPECT_EQ(log->lines, (std::vector<std::string>{"root:added:1", "middle:added:1", "leaf:added:2",
-                                                    "middle:added:3", "root:added:3"}));
+    EXPECT_EQ(log->lines,
+        (std::vector<std::string>{"root:added:1", "middle:added:1", "leaf:added:2", "middle:added:3", "root:added:3"}));
 
     log->lines.clear();
     root->addEventListener(core::Event::REMOVED, {log.get(), &Log::hear});
@@ -69,8 +69,8 @@ TEST(DisplayTree, StageEventsReachTheWholeSubtreeAndTheStageIsSetBeforehand)
         node->addEventListener(core::Event::ADDED_TO_STAGE, {log.get(), &Log::hear});
         node->addEventListener(core::Event::REMOVED_FROM_STAGE, {log.get(), &Log::hear});
     }
-    leaf->addEventListener(core::Event::ADDED_TO_STAGE,
-                           [&](core::Event&) { sawStage.push_back(leaf->stage() == stage.get()); });
+    leaf->addEventListener(
+        core::Event::ADDED_TO_STAGE, [&](core::Event&) { sawStage.push_back(leaf->stage() == stage.get()); });
 
     stage->addChild(branch);
     EXPECT_EQ(log->lines, (std::vector<std::string>{"branch:addedToStage:2", "leaf:addedToStage:2"}));
