@@ -4,7 +4,7 @@
 #include "ContentCheck.h"
 
 #include "escape/Quillmoor.h"
-#include "runtime/core/Log.h"
+#include "runtime/core/MainQueue.h"
 #include "runtime/host/Game.h"
 
 #include <iostream>
@@ -36,6 +36,12 @@ int main(int argc, char** argv)
         }
         std::cout << "contentcheck: " << folder.filename().string() << ": " << check.files() << " files, "
                   << check.symbols() << " symbols, " << check.frames() << " frames\n";
+    }
+    // Building frames started loads of their sounds: let them end before the program does.
+    auto& queue = runtime::core::MainQueue::instance();
+    while (queue.jobsInFlight() > 0 || queue.pending() > 0) {
+        queue.waitForJobs();
+        queue.drain();
     }
     if (folders.empty()) {
         std::cerr << "contentcheck: no content to check\n";
