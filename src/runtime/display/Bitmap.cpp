@@ -12,10 +12,26 @@ Bitmap::Bitmap(Ref<BitmapData> data, PixelSnapping snapping, bool smoothing)
 {
 }
 
+void Bitmap::constructed()
+{
+    DisplayObject::constructed();
+    watchData();
+}
+
+void Bitmap::watchData()
+{
+    watcher_.reset();
+    if (data_) {
+        watcher_ = std::make_shared<const std::function<void()>>([this] { contentChanged(); });
+        data_->watch(watcher_);
+    }
+}
+
 void Bitmap::setBitmapData(Ref<BitmapData> data)
 {
     if (data_ != data) {
         data_ = std::move(data);
+        watchData();
         contentChanged();
     }
 }

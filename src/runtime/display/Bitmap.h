@@ -5,6 +5,9 @@
 #include "runtime/display/DisplayObject.h"
 #include "runtime/display/PixelSnapping.h"
 
+#include <functional>
+#include <memory>
+
 namespace runtime::display {
 
 class BitmapData;
@@ -29,11 +32,16 @@ public:
     static PixelSnapping snappingFromString(std::string_view text);
 
 protected:
+    void constructed() override;
     geom::Rectangle contentBounds(bool withStrokes) const override;
     void paintContent(render::Painter& painter) const override;
 
 private:
+    // Hears the changes of the picture shown, and only of that one.
+    void watchData();
+
     Ref<BitmapData> data_;
+    std::shared_ptr<const std::function<void()>> watcher_;
     PixelSnapping snapping_;
     bool smoothing_;
 };

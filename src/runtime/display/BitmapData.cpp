@@ -114,6 +114,33 @@ void BitmapData::touch()
     if (surface_ != nullptr) {
         cairo_surface_mark_dirty(surface_);
     }
+    tellWatchers();
+}
+
+void BitmapData::watch(const Watcher& watcher) const
+{
+    std::erase_if(watchers_, [](const auto& weak) { return weak.expired(); });
+    bool known = std::any_of(watchers_.begin(), watchers_.end(),
+        [&](const auto& weak) { return !weak.owner_before(watcher) && !watcher.owner_before(weak); });
+    if (watcher && !known) {
+        watchers_.push_back(watcher);
+    }
+}
+
+void BitmapData::tellWatchers() const
+{
+    // Pixel operations come one pixel at a time too: no allocation here.
+    bool lapsed = false;
+    for (std::size_t i = 0; i < watchers_.size(); ++i) {
+        if (Watcher watcher = watchers_[i].lock()) {
+            (*watcher)();
+        } else {
+            lapsed = true;
+        }
+    }
+    if (lapsed) {
+        std::erase_if(watchers_, [](const auto& weak) { return weak.expired(); });
+    }
 }
 
 void BitmapData::pixelsChanged() { touch(); }
@@ -138,6 +165,7 @@ void BitmapData::dispose()
     width_ = height_ = 0;
     disposed_ = true;
     ++version_;
+    tellWatchers();
 }
 
 _cairo_surface* BitmapData::surface() const

@@ -11,6 +11,7 @@
 #include "runtime/render/PixelView.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -98,9 +99,14 @@ public:
     _cairo_surface* surface() const;
     // The picture scaled to the device, shared by every bitmap that shows it at that scale.
     render::RasterCache& scaledCopy() const;
+    // What shows the picture (a bitmap, a bitmap fill) hears every change of its pixels, their freeing
+    // included, for as long as it holds the watcher, so that it is drawn again.
+    using Watcher = std::shared_ptr<const std::function<void()>>;
+    void watch(const Watcher& watcher) const;
 
 private:
     void touch();
+    void tellWatchers() const;
     std::uint32_t premultiply(std::uint32_t argb) const;
 
     int width_;
@@ -111,6 +117,7 @@ private:
     std::uint64_t version_ = 0;
     mutable _cairo_surface* surface_ = nullptr;
     mutable std::unique_ptr<render::RasterCache> scaled_;
+    mutable std::vector<std::weak_ptr<const std::function<void()>>> watchers_;
 };
 
 } // namespace runtime::display

@@ -91,6 +91,7 @@ void Graphics::clear()
     bool had = !items_.empty();
     items_.clear();
     fill_.reset();
+    fillWatcher_.reset();
     line_.reset();
     penX_ = penY_ = 0;
     open_ = false;
@@ -124,6 +125,12 @@ void Graphics::beginBitmapFill(
     const core::Ref<BitmapData>& bitmap, const std::optional<geom::Matrix>& matrix, bool repeat, bool smooth)
 {
     fill_ = Fill{0, 1, bitmap, matrix.value_or(geom::Matrix{}), repeat, smooth};
+    if (bitmap) {
+        if (!fillWatcher_) {
+            fillWatcher_ = std::make_shared<const std::function<void()>>([this] { changed(); });
+        }
+        bitmap->watch(fillWatcher_);
+    }
     startItem();
 }
 

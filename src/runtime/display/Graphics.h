@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
 
     // `changed` is told after every change of the drawing.
     explicit Graphics(std::function<void()> changed = {});
+    // The drawing belongs to the one object it tells of changes.
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
 
     void clear();
     void beginFill(std::uint32_t rgb, double alpha = 1);
@@ -107,6 +111,8 @@ private:
     bool open_ = false; // the last item takes further segments
     std::uint64_t version_ = 0;
     std::function<void()> changed_;
+    // Hears the changes of the pictures the bitmap fills show, until the drawing is cleared.
+    std::shared_ptr<const std::function<void()>> fillWatcher_;
 };
 
 } // namespace runtime::display

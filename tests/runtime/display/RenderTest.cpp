@@ -208,6 +208,40 @@ TEST(Render, BitmapsVectorArtAndScrollRects)
     EXPECT_EQ(art->width(), 20);
 }
 
+TEST(Render, ChangesToAPictureShowWhereverItIsShown)
+{
+    Screen screen;
+    auto data = make<BitmapData>(20, 20, false, 0xFF00FF00);
+    screen.stage->addChild(make<Bitmap>(data))->setPosition(10, 10);
+    auto filled = screen.stage->addChild(make<Shape>());
+    filled->graphics().beginBitmapFill(data, std::nullopt, false);
+    filled->graphics().drawRect(0, 0, 20, 20);
+    filled->setPosition(60, 60);
+    auto other = make<BitmapData>(20, 20, false, 0xFF0000FF);
+    auto moved = screen.stage->addChild(make<Bitmap>(data));
+    moved->setPosition(60, 10);
+    moved->setBitmapData(other); // shows another picture from now on
+    screen.render();
+
+    data->fillRect({0, 0, 20, 20}, 0xFFFF0000);
+    EXPECT_FALSE(screen.render().empty());
+    expectPixel(screen.at(15, 15), 0xFFFF0000);
+    expectPixel(screen.at(65, 65), 0xFFFF0000);
+    expectPixel(screen.at(65, 15), 0xFF0000FF);
+    EXPECT_EQ(largestDifference(screen.pixels, screen.everything()), 0);
+
+    data->setPixel32(0, 0, 0xFF000000);
+    screen.render();
+    expectPixel(screen.at(10, 10), 0xFF000000);
+    expectPixel(screen.at(60, 60), 0xFF000000);
+
+    data->dispose();
+    screen.render();
+    expectPixel(screen.at(15, 15), kWhite);
+    expectPixel(screen.at(65, 65), kWhite);
+    EXPECT_EQ(largestDifference(screen.pixels, screen.everything()), 0);
+}
+
 TEST(Render, AStillFrameDrawsNoPixel)
 {
     Screen screen;
