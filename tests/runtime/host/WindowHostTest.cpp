@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 using namespace runtime;
@@ -41,4 +42,19 @@ TEST(WindowHost, RunsFramesTakesKeysAndEndsOnQuit)
     EXPECT_GE(frames, 4);
     EXPECT_EQ(keys, (std::vector<std::uint32_t>{display::Keyboard::ESCAPE}));
     EXPECT_EQ(window.errors(), 0U);
+}
+
+// Whatever the window systems installed, a machine without a display hears of it in one line.
+TEST(WindowHost, NoDisplayIsOneLine)
+{
+    for (const char* variable : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"}) {
+        ::unsetenv(variable);
+    }
+    auto stage = core::make<display::Stage>(320, 240);
+    host::window::WindowHost window(stage, "window test");
+    testing::internal::CaptureStderr();
+    bool opened = window.open();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(said, "cannot open a window: no display\n");
 }

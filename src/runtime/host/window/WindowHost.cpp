@@ -18,6 +18,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace runtime::host::window {
 
@@ -33,6 +36,27 @@ bool onScreen()
     const char* requested = std::getenv("SDL_VIDEODRIVER");
     bool standIn = driver == "offscreen" || driver == "dummy";
     return !standIn || (requested != nullptr && *requested != '\0');
+}
+
+// The window systems whose display the environment names. Left to itself the library tries every one
+// it knows, and some of them print a complaint of their own when they find none.
+std::string namedWindowSystems()
+{
+    std::string list;
+    for (auto [variable, driver] : {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') {
+            list += list.empty() ? driver : std::string(",") + driver;
+        }
+    }
+    return list;
+}
+
+bool noDisplay(std::string_view reason)
+{
+    core::Log::debug("{}", reason);
+    std::cerr << "cannot open a window: no display\n";
+    return false;
 }
 
 } // namespace
@@ -98,24 +122,26 @@ bool WindowHost::open()
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // The screen saver stays on unless the application asks to keep the screen awake.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if (requested == nullptr || *requested == '\0') {
+        std::string systems = namedWindowSystems();
+        if (systems.empty()) {
+            return noDisplay("the environment names no display");
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, systems.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        core::Log::debug("the window system did not start: {}", SDL_GetError());
-        std::cerr << "cannot open a window: no display\n";
-        return false;
+        return noDisplay(std::string("the window system did not start: ") + SDL_GetError());
     }
     window_->videoStarted = true;
     if (!onScreen()) {
-        core::Log::debug("the window system found only a stand-in for a display");
-        std::cerr << "cannot open a window: no display\n";
-        return false;
+        return noDisplay("the window system found only a stand-in for a display");
     }
     const auto& stage = loop_.stage();
     window_->window = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
         stage->authoredWidth(), stage->authoredHeight(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_->window == nullptr) {
-        core::Log::debug("no window: {}", SDL_GetError());
-        std::cerr << "cannot open a window: no display\n";
-        return false;
+        return noDisplay(std::string("no window: ") + SDL_GetError());
     }
     if (window_->icon != nullptr) {
         SDL_SetWindowIcon(window_->window, window_->icon);
