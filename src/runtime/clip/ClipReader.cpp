@@ -476,7 +476,7 @@ private:
             if (tokens.size() != 3 || tokens[2].kind != Token::Kind::Word) {
                 fail(line, "label is: label FRAME NAME");
             }
-            symbol.labels.push_back({at(line).frameNumber(tokens[1].text), tokens[2].text});
+            symbol.labels.push_back({at(line).frameNumber(tokens[1].text), tokens[2].text, line.number});
         } else if (word == "stop" || word == "event" || word == "sound" || word == "music") {
             action(symbol, line);
         } else if (word == "frames") {
@@ -657,36 +657,45 @@ private:
         return std::find(kNames.begin(), kNames.end(), key) != kNames.end();
     }
 
-    // Settles the clip's length and checks that keys and timeline lines lie inside it.
+    // Settles the clip's length and checks that keys and timeline lines lie inside it; a fault is named
+    // at the line that reaches furthest.
     void finishTimeline(Symbol& symbol, const Line& line)
     {
         int last = 1;
+        int lastLine = line.number;
+        auto reach = [&](int frame, int where) {
+            if (frame > last) {
+                last = frame;
+                lastLine = where;
+            }
+        };
         for (const ChildDef& child : symbol.children) {
-            last = std::max({last, child.span.from, child.span.to});
+            reach(std::max(child.span.from, child.span.to), child.line);
             for (const Key& key : child.keys) {
-                last = std::max(last, key.frame);
+                reach(key.frame, key.line);
             }
         }
         for (const FrameLabel& label : symbol.labels) {
-            last = std::max(last, label.frame);
+            reach(label.frame, label.line);
         }
         for (const FrameAction& action : symbol.actions) {
-            last = std::max(last, action.frame);
+            reach(action.frame, action.line);
         }
         for (const CameraKey& key : symbol.camera) {
-            last = std::max(last, key.frame);
+            reach(key.frame, key.line);
         }
         for (const Pose& pose : symbol.poses) {
-            last = std::max(last, pose.frame);
+            reach(pose.frame, pose.line);
         }
         if (symbol.kind == Symbol::Kind::Sprite) {
             if (last > 1) {
-                fail(line, "a sprite has one frame: use a clip for frames and keys");
+                throw ClipError(file_, lastLine, "a sprite has one frame: use a clip for frames and keys");
             }
         }
         if (symbol.declaredFrames > 0) {
             if (last > symbol.declaredFrames) {
-                fail(line, fmt::format("something on frame {} of a clip of {} frames", last, symbol.declaredFrames));
+                throw ClipError(file_, lastLine,
+                    fmt::format("something on frame {} of a clip of {} frames", last, symbol.declaredFrames));
             }
             last = symbol.declaredFrames;
         }
@@ -695,6 +704,14 @@ private:
             checkSpan(child, last);
         }
         auto byFrame = [](const auto& a, const auto& b) { return a.frame < b.frame; };
+        std::unordered_map<std::string_view, const FrameLabel*> labelNames;
+        for (const FrameLabel& label : symbol.labels) {
+            auto [first, fresh] = labelNames.emplace(label.name, &label);
+            if (!fresh) {
+                throw ClipError(file_, label.line,
+                    fmt::format("a second label '{}' (the first is on frame {})", label.name, first->second->frame));
+            }
+        }
         std::stable_sort(symbol.labels.begin(), symbol.labels.end(), byFrame);
         std::stable_sort(symbol.actions.begin(), symbol.actions.end(), byFrame);
         std::stable_sort(symbol.poses.begin(), symbol.poses.end(), byFrame);

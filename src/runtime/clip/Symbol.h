@@ -15,6 +15,7 @@ namespace runtime::clip {
 struct FrameLabel {
     int frame = 1;
     std::string name;
+    int line = 0;
 };
 
 // A `stop`, `event`, `sound` or `music` line.
