@@ -94,8 +94,10 @@ int Stage::stageHeight() const
 void Stage::setScaleMode(ScaleMode mode)
 {
     if (scaleMode_ != mode) {
+        int oldWidth = stageWidth();
+        int oldHeight = stageHeight();
         scaleMode_ = mode;
-        layoutChanged();
+        layoutChanged(oldWidth, oldHeight);
     }
 }
 
@@ -103,7 +105,7 @@ void Stage::setAlign(Align align)
 {
     if (align_ != align) {
         align_ = align;
-        layoutChanged();
+        layoutChanged(stageWidth(), stageHeight());
     }
 }
 
@@ -163,7 +165,13 @@ void Stage::setColor(std::uint32_t rgb)
     }
 }
 
-void Stage::layoutChanged() { renderer_->redrawAll(); }
+void Stage::layoutChanged(int oldWidth, int oldHeight)
+{
+    renderer_->redrawAll();
+    if (oldWidth != stageWidth() || oldHeight != stageHeight()) {
+        dispatch(core::Event::RESIZE);
+    }
+}
 
 Ref<InteractiveObject> Stage::focus() const { return focus_.lock(); }
 
@@ -294,10 +302,7 @@ void Stage::hostResize(int windowWidth, int windowHeight, double pixelRatio)
     deviceWidth_ = std::max(windowWidth, 0);
     deviceHeight_ = std::max(windowHeight, 0);
     pixelRatio_ = pixelRatio > 0 ? pixelRatio : 1;
-    layoutChanged();
-    if (scaleMode_ == ScaleMode::NoScale && (oldWidth != stageWidth() || oldHeight != stageHeight())) {
-        dispatch(core::Event::RESIZE);
-    }
+    layoutChanged(oldWidth, oldHeight);
 }
 
 void Stage::hostPointer(const PointerInput& input) { input_->pointer(input); }

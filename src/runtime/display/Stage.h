@@ -76,6 +76,9 @@ public:
     void setQuality(Quality quality);
     DisplayState displayState() const { return displayState_; }
     void setDisplayState(DisplayState state) { displayState_ = state; }
+    // Whether the picture turns with the device. A desktop does not turn, so it is only kept.
+    bool autoOrients() const { return autoOrients_; }
+    void setAutoOrients(bool on) { autoOrients_ = on; }
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps);
     // The background colour, 0xRRGGBB.
@@ -143,7 +146,8 @@ private:
     void broadcast(std::string_view type);
     void sendRenderIfInvalidated();
     void rethrowFrameError();
-    void layoutChanged();
+    // Redraws after a change of how the window shows the stage; "resize" when the stage's size changed.
+    void layoutChanged(int oldWidth, int oldHeight);
     // Called by display objects: damage in device pixels to redraw at the next render.
     void addDamage(const geom::Rectangle& deviceRect);
 
@@ -156,6 +160,7 @@ private:
     Align align_ = Align::Center;
     Quality quality_ = Quality::High;
     DisplayState displayState_ = DisplayState::Normal;
+    bool autoOrients_ = false;
     double frameRate_ = kDefaultFrameRate;
     std::uint32_t color_ = kDefaultColor;
     bool invalidated_ = false;

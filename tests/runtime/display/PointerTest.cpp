@@ -240,11 +240,19 @@ TEST_F(PointerFixture, ResizeIsSentWhenTheStageFollowsTheWindow)
     stage->addEventListener(core::Event::RESIZE, [&](core::Event&) { ++resizes; });
     stage->hostResize(300, 300, 1);
     EXPECT_EQ(resizes, 0); // the authored size holds under show-all
+    // The stage takes the window's size.
     stage->setScaleMode(Stage::ScaleMode::NoScale);
-    stage->hostResize(640, 480, 1);
-    stage->hostResize(640, 480, 1);
     EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(stage->stageWidth(), 300);
+    stage->hostResize(640, 480, 1);
+    stage->hostResize(640, 480, 1);
+    EXPECT_EQ(resizes, 2);
     EXPECT_EQ(stage->stageWidth(), 640);
+    // Back to the authored size.
+    stage->setScaleMode(Stage::ScaleMode::ExactFit);
+    EXPECT_EQ(resizes, 3);
+    stage->setAutoOrients(true);
+    EXPECT_TRUE(stage->autoOrients()) << "kept for the phone's set-up, though a desktop does not turn";
 }
 
 namespace {
