@@ -124,8 +124,16 @@ void Library::checkSymbol(const Symbol& symbol) const
                 }
             }
             for (const Key& key : child.keys) {
-                if (key.props.symbol && !find(*key.props.symbol)) {
+                if (!key.props.symbol) {
+                    continue;
+                }
+                auto shown = find(*key.props.symbol);
+                if (!shown) {
                     throw ClipError(child.file, key.line, fmt::format("no symbol '{}'", *key.props.symbol));
+                }
+                if (!placeable(*shown)) {
+                    throw ClipError(
+                        child.file, key.line, fmt::format("'{}' is not a symbol to place", *key.props.symbol));
                 }
             }
             if (child.props.mask) {

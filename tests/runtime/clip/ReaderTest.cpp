@@ -165,6 +165,8 @@ TEST(ClipReader, ReportsTheLineAndCauseOfEachFault)
         {"sprite a\n  shape rect=0,0,1 fill=#fff", 2, "'0,0,1' needs 4 numbers"},
         {"sprite a\n  shape rect=0,0,1,1 fill=#ffg000", 2, "is not a colour"},
         {"sprite a\n\n  place nothing.Here", 3, "no symbol 'nothing.Here'"},
+        {"clip a\n  place b\n    key 2 do=r\nsprite b\nrig r\n  part p \"art.svg#box\"", 3,
+            "'r' is not a symbol to place"},
         {"sprite a\n  art \"missing.svg#x\"", 2, "no file 'missing.svg'"},
         {"sprite a\nsprite a", 2, "a second symbol named 'a'"},
         {"sprite a\n  place a", 2, "'a' places itself"},
