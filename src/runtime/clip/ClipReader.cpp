@@ -142,6 +142,8 @@ private:
             const Token& token = line.tokens[i];
             if (LineValues::isWord(token, "class")) {
                 symbol->hasClass = true;
+            } else if (token.kind == Token::Kind::Setting && token.key == "grid") {
+                symbol->grid = at(line).grid(token.text);
             } else {
                 at(line).unexpected(token);
             }
@@ -170,6 +172,8 @@ private:
             } else if (token.kind == Token::Kind::Setting &&
                 (token.key == "frames" || token.key == "fps" || token.key == "rig")) {
                 clipSetting(line, *symbol, token.key, token.text);
+            } else if (token.kind == Token::Kind::Setting && token.key == "grid") {
+                symbol->grid = at(line).grid(token.text);
             } else {
                 at(line).unexpected(token);
             }

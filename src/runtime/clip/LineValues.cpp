@@ -185,6 +185,15 @@ std::vector<FilterDef> LineValues::filters(std::string_view text) const
     return *list;
 }
 
+geom::Rectangle LineValues::grid(std::string_view text) const
+{
+    auto edges = numbers(text, 4);
+    if (!(edges[2] > edges[0] && edges[3] > edges[1])) {
+        fail(fmt::format("grid is L,T,R,B with R right of L and B below T, not {}", text));
+    }
+    return {edges[0], edges[1], edges[2] - edges[0], edges[3] - edges[1]};
+}
+
 bool LineValues::looksNumeric(std::string_view text)
 {
     return !text.empty() &&

@@ -5,6 +5,7 @@
 #include "runtime/clip/Lexer.h"
 #include "runtime/clip/Props.h"
 #include "runtime/display/BlendMode.h"
+#include "runtime/geom/Rectangle.h"
 
 #include <array>
 #include <cstdint>
@@ -47,6 +48,8 @@ public:
     Easing easing(std::string_view text) const;
     PlayMode playMode(std::string_view text) const;
     std::vector<FilterDef> filters(std::string_view text) const;
+    // A nine-slice grid "L,T,R,B": the edges of its middle.
+    geom::Rectangle grid(std::string_view text) const;
 
     static bool isWord(const Token& token, std::string_view word);
     static bool looksNumeric(std::string_view text);

@@ -48,6 +48,7 @@ void MovieClip::constructed()
     }
     library_ = std::move(pending->library);
     symbol_ = std::move(pending->symbol);
+    setScale9Grid(symbol_->grid);
     index_ = library_->index(*symbol_);
     total_ = index_->totalFrames();
     timeline_ = std::make_unique<TimelineState>(*this, library_, index_);

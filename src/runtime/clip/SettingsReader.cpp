@@ -69,8 +69,7 @@ void SettingsReader::setting(
     } else if (key == "mask" && target != Target::Key) {
         props.mask = value;
     } else if (key == "grid" && target != Target::Key) {
-        auto grid = at.numbers(value, 4);
-        props.grid = geom::Rectangle{grid[0], grid[1], grid[2] - grid[0], grid[3] - grid[1]};
+        props.grid = at.grid(value);
     } else if (key == "frame") {
         FrameRef frame;
         if (LineValues::looksNumeric(value)) {

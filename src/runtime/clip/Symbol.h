@@ -80,6 +80,8 @@ struct Symbol {
 
     // Sprite, clip, layer contents in depth order (bottom first).
     std::vector<ChildDef> children;
+    // Sprite and clip: the nine-slice grid that every instance carries (a skin that stretches).
+    std::optional<geom::Rectangle> grid;
 
     // Clip.
     int declaredFrames = 0;

@@ -14,6 +14,7 @@ void SymbolSprite::constructed()
         return;
     }
     symbol_ = std::move(pending->symbol);
+    setScale9Grid(symbol_->grid);
     // One frame: the children are made once and nothing moves them afterwards.
     TimelineState(*this, pending->library, pending->library->index(*symbol_)).show(1, nullptr, false);
 }

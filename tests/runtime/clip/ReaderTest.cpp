@@ -189,6 +189,7 @@ TEST(ClipReader, ReportsTheLineAndCauseOfEachFault)
         {"clip a\n  camera\n    key 1 zoom=x", 3, "'x' is not a number"},
         {"sprite a\n  layer one\n    layer two", 3, "a layer inside a layer"},
         {"sprite a\n  place b mask=c\nsprite b", 2, "no sibling 'c' to mask with"},
+        {"sprite a grid=10,2,4,9", 1, "grid is L,T,R,B with R right of L"},
         {"bitmap a \"art.svg\"\n  place b", 2, "nothing may be indented under 'bitmap'"},
         {"button b\n  sideways", 2, "unknown button state 'sideways'"},
         {"sprite a\n  place b 2\nsprite b", 2, "a sprite has one frame"},

@@ -137,6 +137,23 @@ TEST_F(Symbols, SymbolDeclaringAnUnregisteredClassIsShownWithoutIt)
     EXPECT_NE(shot->getChildByName("panel"), nullptr);
 }
 
+// A skin made by name, not placed, carries its own nine-slice grid: the symbol's.
+TEST_F(Symbols, SpriteAndClipSymbolsCarryTheirGrid)
+{
+    ClipReader::readText(*library_,
+        "sprite skin.Tip grid=10,8,50,30\n  shape rect=0,0,60,40 fill=#ffeecc\n"
+        "clip skin.Frame frames 2 grid=4,4,16,16\n  shape rect=0,0,20,20 fill=#ccddee\n",
+        "skins.clip", kFixtures);
+    for (const auto& [name, grid] : {std::pair{"skin.Tip", geom::Rectangle{10, 8, 40, 22}},
+             std::pair{"skin.Frame", geom::Rectangle{4, 4, 12, 12}}}) {
+        auto skin = library_->create(name);
+        ASSERT_NE(skin, nullptr);
+        ASSERT_TRUE(skin->scale9Grid().has_value()) << name;
+        EXPECT_EQ(*skin->scale9Grid(), grid) << name;
+    }
+    EXPECT_FALSE(library_->create("t.Box")->scale9Grid().has_value());
+}
+
 TEST_F(Symbols, LibraryBitmapsAreDrawnOnceAndShared)
 {
     auto dot = library_->createBitmapData("pic.Dot");
