@@ -5,6 +5,12 @@ target_compile_options(mq_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -
 if(MQ_WERROR)
   target_compile_options(mq_warnings INTERFACE -Werror)
 endif()
+# The fast linker keeps a rebuild after one change to seconds: every test program links again.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld MQ_HAVE_LLD)
+if(MQ_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
 if(MQ_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
