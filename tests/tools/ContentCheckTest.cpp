@@ -47,10 +47,15 @@ TEST_F(ContentCheckTest, EachBrokenNameIsOneFaultWithItsLine)
         "clip t.Blink frames 3\n  label 2 open\n"
         "sprite t.Holder\n  art \"art.svg#ring\"\n  place t.Blink frame=shut\n");
     write("b.clip", "include \"a.clip\"\nsound t.Beep \"beep.mp3\"\n");
+    write("c.clip",
+        "include \"a.clip\"\nbitmap t.Ring \"art.svg#ring\"\n"
+        "clip t.Shot frames 9\n  place t.Holder as who\n    key 3 do=t.Blink frame=open\n"
+        "    key 5 frame=wide\n");
     std::vector<std::string> faults = check();
     EXPECT_EQ(faults,
         (std::vector<std::string>{"b.clip:2: no file 'beep.mp3'", "a.clip:4: no art 'art.svg#ring'",
-            "a.clip:5: 't.Blink' has no label 'shut'"}));
+            "a.clip:5: 't.Blink' has no label 'shut'", "c.clip:2: no art 'art.svg#ring'",
+            "c.clip:6: 't.Blink' has no label 'wide'"}));
 }
 
 } // namespace

@@ -74,12 +74,26 @@ const std::vector<std::string>& ContentCheck::run()
                     fault(child.file, child.line, fmt::format("no art '{}#{}'", file, id));
                 }
             }
-            if (child.kind == ChildDef::Kind::Place && child.props.frame && !child.props.frame->label.empty()) {
-                auto placed = library->find(child.symbol);
-                if (placed && !hasLabel(*placed, child.props.frame->label)) {
-                    fault(child.file, child.line,
-                        fmt::format("'{}' has no label '{}'", child.symbol, child.props.frame->label));
+            if (child.kind != ChildDef::Kind::Place) {
+                continue;
+            }
+            // A label names a frame of the symbol shown then: the placed one, or the last a key showed.
+            auto checkLabel = [&](const runtime::clip::Props& props, const std::string& shown, int line) {
+                if (!props.frame || props.frame->label.empty()) {
+                    return;
                 }
+                auto placed = library->find(shown);
+                if (placed && !hasLabel(*placed, props.frame->label)) {
+                    fault(child.file, line, fmt::format("'{}' has no label '{}'", shown, props.frame->label));
+                }
+            };
+            checkLabel(child.props, child.symbol, child.line);
+            const std::string* shown = &child.symbol;
+            for (const auto& key : child.keys) {
+                if (key.props.symbol) {
+                    shown = &*key.props.symbol;
+                }
+                checkLabel(key.props, *shown, key.line);
             }
         }
     };
@@ -106,6 +120,16 @@ const std::vector<std::string>& ContentCheck::run()
             if (!built) {
                 fault(symbol->file, symbol->line,
                     fmt::format("no file '{}'", source.lexically_relative(folder_).string()));
+            } else if (!symbol->artId.empty()) {
+                // A picture drawn from one element of a drawing: the source of a built picture counts.
+                std::string art = source.extension() == ".svg" || fs::is_regular_file(source, error)
+                    ? source.string()
+                    : source.string() + ".svg";
+                if (!library->art().has(art, symbol->artId)) {
+                    fault(symbol->file, symbol->line,
+                        fmt::format(
+                            "no art '{}#{}'", fs::path(art).lexically_relative(folder_).string(), symbol->artId));
+                }
             }
             continue;
         }
