@@ -26,8 +26,23 @@ constexpr unsigned kPangoColorScale = 257; // 8-bit channel to Pango's 16 bits
 constexpr std::size_t kMaxCachedPixels = std::size_t{1} << 20;
 constexpr int kCachePadding = 1;
 constexpr double kDefaultSize = 12;
+// Font sizes are held to what the font library can render; marked-up text may ask for any size.
+constexpr double kMinSize = 1;
+constexpr double kMaxSize = 2000;
+// Lengths beyond this are taken at it, so that they stay within Pango's integer units.
+constexpr double kMaxLength = 1e6;
 
-int toPango(double px) { return static_cast<int>(std::lround(px * PANGO_SCALE)); }
+int toPango(double px)
+{
+    double held = std::isnan(px) ? 0 : std::clamp(px, -kMaxLength, kMaxLength);
+    return static_cast<int>(std::lround(held * PANGO_SCALE));
+}
+
+double fontSize(const TextFormat& f)
+{
+    double size = f.size.value_or(kDefaultSize);
+    return std::isnan(size) ? kDefaultSize : std::clamp(size, kMinSize, kMaxSize);
+}
 double fromPango(int units) { return static_cast<double>(units) / PANGO_SCALE; }
 
 // One context for every layout of the process: glyph positions are not hinted, so a text measures
@@ -236,7 +251,7 @@ struct TextLayout::Impl {
         PangoFontDescription* d = pango_font_description_new();
         std::string families = FontFamilies::resolve(f.font.value_or("_sans"), lang);
         pango_font_description_set_family(d, families.c_str());
-        pango_font_description_set_absolute_size(d, f.size.value_or(kDefaultSize) * PANGO_SCALE);
+        pango_font_description_set_absolute_size(d, fontSize(f) * PANGO_SCALE);
         pango_font_description_set_weight(d, f.bold.value_or(false) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
         pango_font_description_set_style(d, f.italic.value_or(false) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
         return d;

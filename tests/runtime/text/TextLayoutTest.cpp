@@ -3,7 +3,9 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 using namespace runtime::text;
 using runtime::geom::ColorTransform;
@@ -143,6 +145,27 @@ TEST(TextLayout, NewlinesEndLinesAndBelongToThem)
     EXPECT_EQ(empty.numLines(), 1U);
     EXPECT_EQ(empty.textWidth(), 0);
     EXPECT_GT(empty.textHeight(), 30);
+}
+
+TEST(TextLayout, AbsurdSizesAndSpacingsAreHeldToWhatFontsCanShow)
+{
+    const double normal = layout(U"Wg", sized(2000)).textHeight();
+    ASSERT_GT(normal, 1000);
+    for (double size : {75009.0, 1e11, 1e300, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(size);
+        TextLayout l = layout(U"Wg", sized(size));
+        EXPECT_GT(l.textWidth(), 0) << "the glyphs still show";
+        EXPECT_DOUBLE_EQ(l.textHeight(), normal);
+    }
+    TextLayout unsized = layout(U"Wg", sized(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_DOUBLE_EQ(unsized.textHeight(), layout(U"Wg").textHeight());
+    EXPECT_GT(layout(U"Wg", sized(-5)).textHeight(), 0);
+
+    TextFormat spaced = TextFormat::defaults();
+    spaced.letterSpacing = 1e12;
+    TextLayout wide = layout(U"abc", spaced);
+    EXPECT_GT(wide.textWidth(), 0);
+    EXPECT_TRUE(std::isfinite(wide.textWidth()));
 }
 
 TEST(TextLayout, LeadingAndAlignment)
