@@ -89,7 +89,13 @@ TEST_F(QuillmoorTest, CommandsAnswerFailuresInJson)
 {
     EXPECT_EQ(session_->execute("jump"), R"({"ok":false,"error":"unknown command: jump"})");
     EXPECT_FALSE(session_->run("click nothing/here")["ok"].toBoolean());
-    EXPECT_FALSE(session_->run("wait soon")["ok"].toBoolean());
+    for (const char* bad :
+        {"wait soon", "wait -5", "wait 1e300", "wait 2.5", "frames -1", "frames 1e12", "until again -5"}) {
+        Value answer = session_->run(bad);
+        EXPECT_FALSE(answer["ok"].toBoolean()) << bad;
+        EXPECT_FALSE(answer["error"].toString().empty()) << bad;
+    }
+    EXPECT_EQ(run("stats")["frames"].toNumber(), 0) << "a refused command runs no frame";
     EXPECT_FALSE(session_->run("until again 100")["ok"].toBoolean());
 }
 

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -75,6 +76,20 @@ double number(const std::vector<std::string>& words, std::size_t index, std::str
     }
     return value;
 }
+
+// A duration or a count: a whole number from 0 up to `most`.
+std::int64_t count(const std::vector<std::string>& words, std::size_t index, std::string_view what, double most)
+{
+    double value = number(words, index, what);
+    if (value < 0 || value > most || value != std::floor(value)) {
+        throw std::invalid_argument(std::string(what) + " must be a whole number from 0: " + words[index]);
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+// The most milliseconds a command may wait: doubles hold every whole number up to here.
+constexpr double kMostMs = 9007199254740992.0;
+constexpr double kMostFrames = std::numeric_limits<int>::max();
 
 // Key names as the display module's constants are named; a number is taken as a key code.
 std::uint32_t keyCode(const std::string& name)
@@ -150,18 +165,18 @@ Value Session::run(std::string_view line)
 Value Session::command(std::string_view name, const std::vector<std::string>& words, std::string_view rest)
 {
     if (name == "wait") {
-        host_.advance(static_cast<std::int64_t>(number(words, 1, "milliseconds")));
+        host_.advance(count(words, 1, "milliseconds", kMostMs));
         return ok();
     }
     if (name == "frames") {
-        host_.frames(static_cast<int>(number(words, 1, "frame count")));
+        host_.frames(static_cast<int>(count(words, 1, "frame count", kMostFrames)));
         return ok();
     }
     if (name == "until") {
         if (words.size() < 2) {
             throw std::invalid_argument("missing path");
         }
-        auto limit = words.size() > 2 ? static_cast<std::int64_t>(number(words, 2, "milliseconds")) : kDefaultUntilMs;
+        auto limit = words.size() > 2 ? count(words, 2, "milliseconds", kMostMs) : kDefaultUntilMs;
         return until(words[1], limit);
     }
     if (name == "click") {
