@@ -4,6 +4,7 @@
 
 #include "escape/Quillmoor.h"
 #include "runtime/core/Clock.h"
+#include "runtime/core/Json.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/headless/HeadlessHost.h"
 
@@ -74,7 +75,12 @@ TEST_F(QuillmoorTest, TheShotPlaysToItsEndAndAgainOnAClick)
     run("wait 1000");
     EXPECT_EQ(node(run("tree")["tree"], "DemoShot")["frame"].toNumber(), 300) << "it holds on its last frame";
 
-    run("click again");
+    Value button = node(run("tree")["tree"], "again");
+    EXPECT_EQ(button["class"].toString(), "AgainButton") << "an authored symbol's class is its name";
+    EXPECT_EQ(runtime::core::json::stringify(run("until AgainButton 0")["at"]),
+        runtime::core::json::stringify(reached["at"]));
+
+    run("click DemoShot/AgainButton");
     run("frames 2");
     EXPECT_LT(node(run("tree")["tree"], "DemoShot")["frame"].toNumber(), 5);
     EXPECT_FALSE(session_->run("click again")["ok"].toBoolean()) << "the button leaves with the end";

@@ -1,5 +1,8 @@
 #include "Finder.h"
 
+#include "runtime/clip/MovieClip.h"
+#include "runtime/clip/SimpleButton.h"
+#include "runtime/clip/SymbolSprite.h"
 #include "runtime/core/Registry.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/InteractiveObject.h"
@@ -85,7 +88,16 @@ Finder::Finder(runtime::display::Stage& stage)
 
 std::string Finder::className(const DisplayObject& object)
 {
-    std::string name = runtime::core::Registry::nameOf(object);
+    // An instance of an authored symbol is of the symbol's class, whether or not code backs it.
+    std::shared_ptr<const runtime::clip::Symbol> symbol;
+    if (const auto* clip = dynamic_cast<const runtime::clip::MovieClip*>(&object)) {
+        symbol = clip->symbol();
+    } else if (const auto* sprite = dynamic_cast<const runtime::clip::SymbolSprite*>(&object)) {
+        symbol = sprite->symbol();
+    } else if (const auto* button = dynamic_cast<const runtime::clip::SimpleButton*>(&object)) {
+        symbol = button->symbol();
+    }
+    std::string name = symbol ? symbol->name : runtime::core::Registry::nameOf(object);
     std::size_t dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(dot + 1);
 }

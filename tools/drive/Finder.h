@@ -24,7 +24,8 @@ public:
     // Where a click on this object lands, if anywhere.
     std::optional<runtime::geom::Point> clickPoint(const runtime::display::DisplayObject& object) const;
 
-    // The class name without its package, as paths and the tree name it.
+    // The class name without its package, as paths and the tree name it; for an instance of an authored
+    // symbol, the symbol's.
     static std::string className(const runtime::display::DisplayObject& object);
     // Whether the object and every container above it are visible and it is on the stage.
     static bool shown(const runtime::display::DisplayObject& object);

@@ -28,6 +28,8 @@ public:
     void setEnabled(bool enabled);
     // The object a state shows (made on first use); null for a button made in code.
     core::Ref<display::DisplayObject> stateObject(State state);
+    // The symbol shown; null for a button made in code.
+    const std::shared_ptr<const Symbol>& symbol() const { return symbol_; }
 
 protected:
     void constructed() override;
