@@ -220,6 +220,14 @@ public:
     }
 
 private:
+    // Deeper than parse() reads back, and deep enough to run out of stack; an empty list counts too.
+    void checkDepth() const
+    {
+        if (open_.size() >= kMaxDepth) {
+            throw std::invalid_argument(
+                "a value nested deeper than " + std::to_string(kMaxDepth) + " levels cannot be written as JSON");
+        }
+    }
     void enter(const void* container)
     {
         if (std::find(open_.begin(), open_.end(), container) != open_.end()) {
@@ -240,6 +248,7 @@ private:
 
     void writeArray(const Value& value)
     {
+        checkDepth();
         const Array& items = value.asArray();
         if (items.empty()) {
             out += "[]";
@@ -261,6 +270,7 @@ private:
 
     void writeObject(const Value& value)
     {
+        checkDepth();
         const Dictionary& members = value.asObject();
         enter(&members);
         out += '{';

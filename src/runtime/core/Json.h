@@ -32,7 +32,8 @@ Value parse(std::string_view text);
 // Writes a value as JSON. With indent > 0 (at most 10) members go on lines of their own. Numbers are
 // written as the script writes them; NaN, the infinities and references to program objects become null;
 // undefined members are left out and undefined items become null. Bytes that are not UTF-8 become
-// U+FFFD. Throws std::invalid_argument for a value that contains itself.
+// U+FFFD. Throws std::invalid_argument for a value that contains itself, or that is nested deeper than
+// parse() reads.
 std::string stringify(const Value& value, int indent = 0);
 
 } // namespace runtime::core::json

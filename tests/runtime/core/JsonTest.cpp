@@ -114,6 +114,25 @@ TEST(Json, WritingAndReadingBackGivesTheSameTree)
     EXPECT_EQ(json::stringify(json::parse(text)), text);
 }
 
+TEST(Json, WhatIsWrittenCanBeReadBack)
+{
+    // Nesting as deep as reading allows, and one level more.
+    auto nested = [](int depth) {
+        Value top = Value::array();
+        Value inner = top;
+        for (int level = 1; level < depth; ++level) {
+            Value next = Value::array();
+            inner.asArray().push_back(next);
+            inner = next;
+        }
+        return top;
+    };
+    std::string deepest = json::stringify(nested(512));
+    EXPECT_NO_THROW(json::parse(deepest));
+    EXPECT_THROW(json::stringify(nested(513)), std::invalid_argument);
+    EXPECT_THROW(json::stringify(nested(100000)), std::invalid_argument) << "and no stack runs out";
+}
+
 TEST(Json, AValueThatContainsItselfThrows)
 {
     Value list = Value::array();
