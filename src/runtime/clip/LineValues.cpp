@@ -182,6 +182,36 @@ std::vector<FilterDef> LineValues::filters(std::string_view text) const
     if (!list) {
         fail(fmt::format("'{}' is not a filter list", text));
     }
+    // Softer or further than this is no picture any more, and the renderer would need vast buffers.
+    constexpr double kMaxBlur = 255;
+    constexpr double kMaxStrength = 255;
+    constexpr double kMaxDistance = 1000;
+    auto within = [&](const char* what, double value, double low, double high) {
+        if (value < low || value > high) {
+            fail(fmt::format("a {} of {} is outside {}..{}", what, value, low, high));
+        }
+    };
+    for (const FilterDef& def : *list) {
+        const auto& n = def.numbers;
+        switch (def.kind) {
+        case FilterDef::Kind::Glow: // alpha, blur, strength
+            within("glow's alpha", n[0], 0, 1);
+            within("glow's blur", n[1], 0, kMaxBlur);
+            within("glow's strength", n[2], 0, kMaxStrength);
+            break;
+        case FilterDef::Kind::Shadow: // distance, angle, alpha, blur
+            within("shadow's distance", n[0], -kMaxDistance, kMaxDistance);
+            within("shadow's alpha", n[2], 0, 1);
+            within("shadow's blur", n[3], 0, kMaxBlur);
+            break;
+        case FilterDef::Kind::Blur:
+            within("blur", n[0], 0, kMaxBlur);
+            within("blur", n[1], 0, kMaxBlur);
+            break;
+        case FilterDef::Kind::ColorMatrix:
+            break;
+        }
+    }
     return *list;
 }
 
