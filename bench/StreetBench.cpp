@@ -1,11 +1,13 @@
-// The street scene through the runtime against the same scene drawn by a plain cairo loop, in one run,
-// and the growth of a frame and of a hit test from 100 to 10,000 objects. Prints `name value unit`.
+// The street scene through the runtime against the same scene drawn by a plain cairo loop, in one run;
+// what a still frame and one small moving sprite over the street cost; and the growth of a frame and of a
+// hit test from 100 to 10,000 objects. Prints `name value unit`.
 
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/text/TextField.h"
 
 #include <cairo.h>
 
@@ -32,8 +34,10 @@ constexpr int kLayers = 3;
 constexpr int kSpinners = 20;
 constexpr int kSpinnerSide = 64;
 constexpr int kLabels = 6;
-constexpr int kLabelWidth = 120;
-constexpr int kLabelHeight = 24;
+constexpr double kSignSize = 18;
+constexpr std::uint32_t kSignColor = 0xFFF4D0;
+constexpr std::uint32_t kSignBoard = 0x5A2E1A;
+constexpr double kWalkerScale = 0.5;
 constexpr double kOverlayAlpha = 0.15;
 constexpr int kWarmFrames = 20;
 constexpr int kFrames = 240;
@@ -45,12 +49,11 @@ std::uint32_t pack(int a, int r, int g, int b)
     return (c(a) << 24) | (c(r * a / 255) << 16) | (c(g * a / 255) << 8) | c(b * a / 255);
 }
 
-// The pictures of the street, made once: a sky gradient, three layers of houses with gaps, spinners, labels.
+// The pictures of the street, made once: a sky gradient, three layers of houses with gaps, a spinner.
 struct Pictures {
     Ref<BitmapData> sky;
     std::vector<Ref<BitmapData>> layers;
     Ref<BitmapData> spinner;
-    Ref<BitmapData> label;
 
     Pictures()
     {
@@ -86,14 +89,6 @@ struct Pictures {
             }
         }
         spinner = make<BitmapData>(kSpinnerSide, kSpinnerSide, std::move(sp), true);
-        std::vector<std::uint32_t> lb(static_cast<std::size_t>(kLabelWidth) * kLabelHeight);
-        for (int y = 0; y < kLabelHeight; ++y) {
-            for (int x = 0; x < kLabelWidth; ++x) {
-                bool ink = (x / 3 + y / 4) % 5 == 0 && y > 4 && y < kLabelHeight - 4;
-                lb[static_cast<std::size_t>(y) * kLabelWidth + x] = ink ? pack(255, 255, 255, 255) : pack(90, 0, 0, 0);
-            }
-        }
-        label = make<BitmapData>(kLabelWidth, kLabelHeight, std::move(lb), true);
     }
 };
 
@@ -107,7 +102,27 @@ struct Motion {
     static double spin(int i, int f) { return std::fmod(f * (3 + i % 5), 360) - 180; }
     static double labelX(int i) { return 30 + i * 128; }
     static double labelY() { return 20; }
+    static double walkerX(int f) { return std::fmod(f * 3.0, kStageWidth); }
+    static double walkerY() { return 500; }
 };
+
+// The shop signs, in Chinese as the agency's street has them.
+Ref<text::TextField> sign(int i)
+{
+    static const char* const kSigns[kLabels] = {"花店", "茶馆", "书店", "面包房", "时装店", "咖啡馆"};
+    auto field = make<text::TextField>();
+    text::TextFormat format;
+    format.size = kSignSize;
+    format.color = kSignColor;
+    format.bold = true;
+    field->setDefaultTextFormat(format);
+    field->setAutoSize(text::TextField::AutoSize::Left);
+    field->setBackground(true);
+    field->setBackgroundColor(kSignBoard);
+    field->setText(kSigns[i]);
+    field->setPosition(Motion::labelX(i), Motion::labelY());
+    return field;
+}
 
 double median(std::vector<double> values)
 {
@@ -130,33 +145,53 @@ std::vector<double> timeFrames(const std::function<void(int)>& frame)
     return times;
 }
 
-double runtimeStreet(const Pictures& pictures, int width, int height)
-{
-    auto stage = make<Stage>(kStageWidth, kStageHeight);
-    stage->hostResize(width, height, 1);
-    auto sky = stage->addChild(make<Bitmap>(pictures.sky));
+// The street on a stage of its own, drawn into a window buffer of the given size.
+struct Street {
+    Ref<Stage> stage;
+    Ref<Bitmap> sky;
     std::vector<Ref<Bitmap>> layers;
-    for (int l = 0; l < kLayers; ++l) {
-        layers.push_back(stage->addChild(make<Bitmap>(pictures.layers[static_cast<std::size_t>(l)])));
-        layers.back()->setY(Motion::layerY(l));
-    }
-    auto overlay = stage->addChild(make<Shape>());
-    overlay->graphics().beginFill(0x102040, kOverlayAlpha);
-    overlay->graphics().drawRect(0, 0, kStageWidth, kStageHeight);
     std::vector<Ref<Sprite>> spinners;
-    for (int i = 0; i < kSpinners; ++i) {
-        auto holder = stage->addChild(make<Sprite>());
-        auto picture = holder->addChild(make<Bitmap>(pictures.spinner, Bitmap::PixelSnapping::Auto, true));
-        picture->setPosition(-kSpinnerSide / 2.0, -kSpinnerSide / 2.0);
-        holder->setPosition(Motion::spinnerX(i), Motion::spinnerY(i));
-        spinners.push_back(holder);
+    // A small sprite that crosses the street on its own.
+    Ref<Sprite> walker;
+    int width;
+    int height;
+    std::vector<std::uint32_t> pixels;
+
+    Street(const Pictures& pictures, int w, int h)
+        : stage(make<Stage>(kStageWidth, kStageHeight))
+        , width(w)
+        , height(h)
+        , pixels(static_cast<std::size_t>(w) * h)
+    {
+        stage->hostResize(width, height, 1);
+        sky = stage->addChild(make<Bitmap>(pictures.sky));
+        for (int l = 0; l < kLayers; ++l) {
+            layers.push_back(stage->addChild(make<Bitmap>(pictures.layers[static_cast<std::size_t>(l)])));
+            layers.back()->setY(Motion::layerY(l));
+        }
+        auto overlay = stage->addChild(make<Shape>());
+        overlay->graphics().beginFill(0x102040, kOverlayAlpha);
+        overlay->graphics().drawRect(0, 0, kStageWidth, kStageHeight);
+        for (int i = 0; i < kSpinners; ++i) {
+            auto holder = stage->addChild(make<Sprite>());
+            auto picture = holder->addChild(make<Bitmap>(pictures.spinner, Bitmap::PixelSnapping::Auto, true));
+            picture->setPosition(-kSpinnerSide / 2.0, -kSpinnerSide / 2.0);
+            holder->setPosition(Motion::spinnerX(i), Motion::spinnerY(i));
+            spinners.push_back(holder);
+        }
+        for (int i = 0; i < kLabels; ++i) {
+            stage->addChild(sign(i));
+        }
+        walker = stage->addChild(make<Sprite>());
+        walker->addChild(make<Bitmap>(pictures.spinner));
+        walker->setScaleX(kWalkerScale);
+        walker->setScaleY(kWalkerScale);
+        walker->setPosition(Motion::walkerX(0), Motion::walkerY());
     }
-    for (int i = 0; i < kLabels; ++i) {
-        auto label = stage->addChild(make<Bitmap>(pictures.label));
-        label->setPosition(Motion::labelX(i), Motion::labelY());
-    }
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-    return median(timeFrames([&](int f) {
+
+    // Moves everything but the walker to where it stands in frame f.
+    void move(int f)
+    {
         sky->setX(Motion::sky(f));
         for (int l = 0; l < kLayers; ++l) {
             layers[static_cast<std::size_t>(l)]->setX(Motion::layer(l, f));
@@ -164,9 +199,38 @@ double runtimeStreet(const Pictures& pictures, int width, int height)
         for (int i = 0; i < kSpinners; ++i) {
             spinners[static_cast<std::size_t>(i)]->setRotation(Motion::spin(i, f));
         }
+    }
+    // One frame; the pixels it drew.
+    double frame()
+    {
         stage->hostEnterFrame();
-        stage->hostRender(pixels.data(), width, height, width * 4);
+        double drawn = 0;
+        for (const geom::Rectangle& r : stage->hostRender(pixels.data(), width, height, width * 4)) {
+            drawn += r.width * r.height;
+        }
+        return drawn;
+    }
+};
+
+struct RuntimeFigures {
+    double streetMs;
+    double walkerMs;
+    double stillPixels;
+};
+
+RuntimeFigures runtimeStreet(const Pictures& pictures, int width, int height)
+{
+    Street street(pictures, width, height);
+    double streetMs = median(timeFrames([&](int f) {
+        street.move(f);
+        street.frame();
     }));
+    double walkerMs = median(timeFrames([&](int f) {
+        street.walker->setX(Motion::walkerX(f));
+        street.frame();
+    }));
+    street.frame();
+    return {streetMs, walkerMs, street.frame()};
 }
 
 cairo_surface_t* surfaceOf(const BitmapData& data)
@@ -216,8 +280,17 @@ double cairoStreet(const Pictures& pictures, int width, int height)
         layers.push_back(prescaled(sources.back(), scale, false));
     }
     cairo_surface_t* spinner = surfaceOf(*pictures.spinner);
-    cairo_surface_t* labelSource = surfaceOf(*pictures.label);
-    cairo_surface_t* label = prescaled(labelSource, scale, false);
+    // The signs as pictures at the device's scale, drawn once.
+    std::vector<Ref<BitmapData>> signPictures;
+    std::vector<cairo_surface_t*> signs;
+    for (int i = 0; i < kLabels; ++i) {
+        auto field = sign(i);
+        auto picture = make<BitmapData>(static_cast<int>(std::ceil(field->width() * scale)),
+            static_cast<int>(std::ceil(field->height() * scale)), true, 0);
+        picture->draw(*field, geom::Matrix::scaling(scale, scale), std::nullopt, BlendMode::Normal, std::nullopt, true);
+        signPictures.push_back(picture);
+        signs.push_back(surfaceOf(*picture));
+    }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
     cairo_surface_t* target = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
@@ -246,13 +319,17 @@ double cairoStreet(const Pictures& pictures, int width, int height)
             cairo_restore(cr);
         }
         for (int i = 0; i < kLabels; ++i) {
-            blitAt(cr, label, offsetX + Motion::labelX(i) * scale, offsetY + Motion::labelY() * scale);
+            blitAt(cr, signs[static_cast<std::size_t>(i)], offsetX + Motion::labelX(i) * scale,
+                offsetY + Motion::labelY() * scale);
         }
         cairo_destroy(cr);
         cairo_surface_flush(target);
     }));
     cairo_surface_destroy(target);
-    for (cairo_surface_t* s : {skySource, sky, spinner, labelSource, label}) {
+    for (cairo_surface_t* s : {skySource, sky, spinner}) {
+        cairo_surface_destroy(s);
+    }
+    for (cairo_surface_t* s : signs) {
         cairo_surface_destroy(s);
     }
     for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -305,6 +382,7 @@ void print(const char* name, double value, const char* unit) { std::printf("%s %
 
 int main()
 {
+    text::TextField::setLanguage("zh-CN");
     Pictures pictures;
     struct Size {
         const char* prefix;
@@ -312,12 +390,16 @@ int main()
         int height;
     };
     for (const Size& size : {Size{"street", kStageWidth, kStageHeight}, Size{"street_large", 1440, 1080}}) {
-        double runtimeMs = runtimeStreet(pictures, size.width, size.height);
+        RuntimeFigures runtime = runtimeStreet(pictures, size.width, size.height);
         double cairoMs = cairoStreet(pictures, size.width, size.height);
         std::string prefix = size.prefix;
-        print((prefix + "_runtime_ms").c_str(), runtimeMs, "ms");
+        print((prefix + "_runtime_ms").c_str(), runtime.streetMs, "ms");
         print((prefix + "_cairo_ms").c_str(), cairoMs, "ms");
-        print((prefix + "_ratio").c_str(), runtimeMs / cairoMs, "ratio");
+        print((prefix + "_ratio").c_str(), runtime.streetMs / cairoMs, "ratio");
+        // At most 0.1: one small sprite moving over the whole street, against a street frame.
+        print((prefix + "_walker_ratio").c_str(), runtime.walkerMs / runtime.streetMs, "ratio");
+        // 0: a still frame draws no pixel.
+        print((prefix + "_still_pixels").c_str(), runtime.stillPixels, "px");
     }
     constexpr int kFew = 100;
     constexpr int kMany = 10000;
