@@ -25,8 +25,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kMaxFrames = LineValues::kMaxFrames;
-// A file larger than this is no hand-written clip file.
-constexpr std::uintmax_t kMaxFileBytes = 64U * 1024U * 1024U;
+// A file larger than this is no hand-written clip file (the longest scene is some hundred kilobytes).
+// Read lines take some forty times the bytes they come from, so this also bounds what a read can take.
+constexpr std::uintmax_t kMaxFileBytes = 8U * 1024U * 1024U;
 
 using Target = SettingsReader::Target;
 

@@ -255,6 +255,26 @@ TEST_F(TempContent, SharedIncludesAreReadOnce)
     EXPECT_TRUE(library->has("one") && library->has("two") && library->has("cast.Hero"));
 }
 
+TEST_F(TempContent, FileTooLargeToBeHandWrittenIsRefusedBeforeItIsRead)
+{
+    constexpr std::size_t kLimit = 8U * 1024U * 1024U;
+    std::string text = "sprite huge\n";
+    text.resize(kLimit + 1, '\n');
+    write("content/huge.clip", text);
+    auto library = core::make<Library>();
+    try {
+        ClipReader::readFile(*library, content() / "huge.clip", content());
+        FAIL() << "no error";
+    } catch (const ClipError& error) {
+        EXPECT_NE(error.cause().find("too large"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(library->has("huge"));
+    text.resize(kLimit);
+    write("content/huge.clip", text);
+    ClipReader::readFile(*library, content() / "huge.clip", content());
+    EXPECT_TRUE(library->has("huge"));
+}
+
 TEST_F(TempContent, LinkLeadingOutOfTheContentIsRefused)
 {
     write("outside/secret.clip", "sprite secret\n");
