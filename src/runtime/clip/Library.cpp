@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -113,6 +114,8 @@ void Library::checkSymbol(const Symbol& symbol) const
         for (const ChildDef& child : children) {
             names.insert(child.name);
         }
+        // An object masks one other at a time: for each mask, the children it masks with their frames.
+        std::unordered_map<std::string_view, std::vector<std::pair<std::pair<int, int>, const ChildDef*>>> masked;
         for (const ChildDef& child : children) {
             if (child.kind == ChildDef::Kind::Place) {
                 auto placed = find(child.symbol);
@@ -141,6 +144,21 @@ void Library::checkSymbol(const Symbol& symbol) const
                     throw ClipError(
                         child.file, child.line, fmt::format("no sibling '{}' to mask with", *child.props.mask));
                 }
+                const Span& span = child.span;
+                int from = span.everyFrame ? 1 : span.from;
+                int to = span.everyFrame || span.to == 0 ? symbol.totalFrames : span.to;
+                masked[*child.props.mask].push_back({{from, to}, &child});
+            }
+        }
+        for (auto& [mask, users] : masked) {
+            std::sort(users.begin(), users.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (std::size_t i = 1; i < users.size(); ++i) {
+                if (users[i].first.first <= users[i - 1].first.second) {
+                    const ChildDef& child = *users[i].second;
+                    throw ClipError(child.file, child.line,
+                        fmt::format("'{}' masks another child on the same frames (put both in one sprite)", mask));
+                }
+                users[i].first.second = std::max(users[i].first.second, users[i - 1].first.second);
             }
         }
     };

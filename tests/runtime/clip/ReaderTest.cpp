@@ -190,6 +190,9 @@ TEST(ClipReader, ReportsTheLineAndCauseOfEachFault)
         {"sprite a\n  layer one\n    layer two", 3, "a layer inside a layer"},
         {"sprite a\n  place b mask=c\nsprite b", 2, "no sibling 'c' to mask with"},
         {"sprite a grid=10,2,4,9", 1, "grid is L,T,R,B with R right of L"},
+        {"clip a frames 9\n  place b as m\n  place b as x 1-4 mask=m\n  place b as y 5- mask=m\n"
+         "  place b as z 3-6 mask=m\nsprite b",
+            5, "'m' masks another child on the same frames"},
         {"sprite a\n  shape rect=0,0,1,1 filter=\"blur(4,4) blur(2,1e8)\"", 2, "a blur of 100000000 is outside 0..255"},
         {"sprite a\n  shape rect=0,0,1,1 filter=\"shadow(1e8,45,#000000,1,4)\"", 2, "a shadow's distance of"},
         {"sprite a\n  shape rect=0,0,1,1 filter=\"glow(#ffffff,2,4,1)\"", 2, "a glow's alpha of 2"},
