@@ -209,6 +209,11 @@ int main(int argc, char** argv)
             shots.push_back(std::move(shot));
         }
     }
+    if (shots.empty()) {
+        std::cerr << "clipview: --frames " << framesText << " names no frame of " << (symbol.empty() ? sheet : symbol)
+                  << "\n";
+        return 1;
+    }
     if (out.empty()) {
         out = symbol.empty() ? "sheet.png" : symbol + ".png";
     }
