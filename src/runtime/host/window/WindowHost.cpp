@@ -206,8 +206,18 @@ int WindowHost::run()
         return kNoDisplay;
     }
     Application& application = Application::instance();
+    // How many frames ran in each stretch, for the debug output: what a slow machine shows first.
+    std::int64_t stretchStart = core::Clock::now();
+    std::uint64_t stretchFrames = loop_.frameCount();
     while (!application.exitRequested()) {
         step();
+        if (std::int64_t now = core::Clock::now(); now - stretchStart >= kRateReportMs) {
+            core::Log::debug("{} frames a second",
+                static_cast<double>(loop_.frameCount() - stretchFrames) * 1000.0 /
+                    static_cast<double>(now - stretchStart));
+            stretchStart = now;
+            stretchFrames = loop_.frameCount();
+        }
         if (!application.exitRequested()) {
             sleepUntilDue();
         }

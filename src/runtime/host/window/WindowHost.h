@@ -25,6 +25,8 @@ public:
     // The longest the host sleeps between two pumps, so that background results and sound events are
     // delivered soon even when the next frame is far off.
     static constexpr int kMaxIdleWaitMs = 10;
+    // How often the frame rate is written to the debug output.
+    static constexpr std::int64_t kRateReportMs = 2000;
 
     // The window opens at the stage's authored size; `arguments` reach the game with "invoke".
     WindowHost(core::Ref<display::Stage> stage, std::string title, std::vector<std::string> arguments = {});
