@@ -4,6 +4,7 @@
 #   *.sfx (effect recipe) -> *.mp3  sox, lame
 #   *.png.svg            -> *.png   rsvg-convert
 #   anything else         copied as it is
+# A file there that no source builds any more (one renamed or deleted) is removed.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(ABC2MIDI abc2midi REQUIRED)
 find_program(FLUIDSYNTH fluidsynth REQUIRED)
@@ -17,6 +18,7 @@ function(mq_content game)
   set(output_root ${MQ_CONTENT_OUTPUT}/${game})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${source_root} ${source_root}/*)
   set(outputs)
+  set(built)
   foreach(relative IN LISTS sources)
     set(source ${source_root}/${relative})
     get_filename_component(folder ${relative} DIRECTORY)
@@ -43,7 +45,17 @@ function(mq_content game)
         DEPENDS ${source} VERBATIM)
     endif()
     list(APPEND outputs ${output_root}/${target})
+    string(APPEND built "${target}\n")
   endforeach()
-  add_custom_target(content_${game} ALL DEPENDS ${outputs})
+  # What no source builds any more goes, once the rest is built: the list is written anew whenever a
+  # source comes or goes.
+  set(manifest ${CMAKE_CURRENT_BINARY_DIR}/content_${game}.list)
+  set(pruned ${CMAKE_CURRENT_BINARY_DIR}/content_${game}.pruned)
+  file(WRITE ${manifest} "${built}")
+  add_custom_command(OUTPUT ${pruned}
+    COMMAND ${CMAKE_COMMAND} -DROOT=${output_root} -DMANIFEST=${manifest} -P ${PROJECT_SOURCE_DIR}/cmake/PruneContent.cmake
+    COMMAND ${CMAKE_COMMAND} -E touch ${pruned}
+    DEPENDS ${outputs} ${manifest} ${PROJECT_SOURCE_DIR}/cmake/PruneContent.cmake VERBATIM)
+  add_custom_target(content_${game} ALL DEPENDS ${outputs} ${pruned})
   install(DIRECTORY ${output_root} DESTINATION ${CMAKE_INSTALL_BINDIR}/content OPTIONAL)
 endfunction()
