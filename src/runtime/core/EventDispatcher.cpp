@@ -151,6 +151,23 @@ void EventDispatcher::invokeListeners(Event& event, bool capture)
 
 bool EventDispatcher::dispatchEvent(Event& event)
 {
+    // An event sent on from one of its own listeners: once that is done, its first journey carries on
+    // from where it was, with its target, phase and stops.
+    if (event.phase_ != EventPhase::None) {
+        Ref<EventDispatcher> target = event.target_;
+        Ref<EventDispatcher> currentTarget = event.currentTarget_;
+        EventPhase phase = event.phase_;
+        bool stopped = event.stopped_;
+        bool stoppedNow = event.stoppedNow_;
+        event.phase_ = EventPhase::None;
+        bool result = dispatchEvent(event);
+        event.target_ = std::move(target);
+        event.currentTarget_ = std::move(currentTarget);
+        event.phase_ = phase;
+        event.stopped_ = stopped;
+        event.stoppedNow_ = stoppedNow;
+        return result;
+    }
     Ref<EventDispatcher> self = std::static_pointer_cast<EventDispatcher>(shared_from_this());
     std::vector<Ref<EventDispatcher>> path;
     collectPath(path);

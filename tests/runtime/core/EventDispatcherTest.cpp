@@ -192,3 +192,43 @@ TEST(EventDispatcher, HandlerMayTakeItsOwnEventClass)
     EXPECT_EQ(handler->seen, 42);
     EXPECT_EQ(event.target(), node.get());
 }
+
+TEST(EventDispatcher, AnEventSentOnFromItsListenerLeavesItsOwnDispatchAsItWas)
+{
+    auto parent = make<Node>();
+    auto child = make<Node>();
+    child->above = {parent};
+    auto elsewhere = make<Node>();
+    std::vector<std::string> seen;
+    auto where = [&](const char* who, Event& e) {
+        std::string at = e.target() == child.get() ? "child" : e.target() == elsewhere.get() ? "elsewhere" : "?";
+        std::string current = e.currentTarget() == child.get() ? "child"
+            : e.currentTarget() == parent.get()                ? "parent"
+            : e.currentTarget() == elsewhere.get()             ? "elsewhere"
+                                                               : "?";
+        seen.push_back(
+            std::string(who) + " " + at + "/" + current + "/" + std::to_string(static_cast<int>(e.eventPhase())));
+    };
+    elsewhere->addEventListener("x", [&](Event& e) { where("forwarded", e); });
+    child->addEventListener("x", [&](Event& e) {
+        e.stopImmediatePropagation();
+        elsewhere->dispatchEvent(e);
+        where("after", e);
+    });
+    child->addEventListener("x", [&](Event& e) { where("skipped", e); });
+    parent->addEventListener("x", [&](Event& e) { where("bubbled", e); });
+
+    Event event("x", true);
+    child->dispatchEvent(event);
+    EXPECT_EQ(seen, (std::vector<std::string>{"forwarded elsewhere/elsewhere/2", "after child/child/2"}))
+        << "the stop made before sending it on holds";
+
+    seen.clear();
+    parent->addEventListener("y", [&](Event& e) { where("bubbled", e); });
+    child->addEventListener("y", [&](Event& e) { elsewhere->dispatchEvent(e); });
+    elsewhere->addEventListener("y", [&](Event& e) { where("forwarded", e); });
+    Event second("y", true);
+    child->dispatchEvent(second);
+    EXPECT_EQ(seen, (std::vector<std::string>{"forwarded elsewhere/elsewhere/2", "bubbled child/parent/3"}));
+    EXPECT_EQ(second.eventPhase(), EventPhase::None);
+}
