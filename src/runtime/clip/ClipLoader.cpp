@@ -40,6 +40,9 @@ void ClipLoader::finish(unsigned generation)
             ClipReader::readFile(*library_, location.file, io::Paths::contentRoot());
         } catch (const ClipError& error) {
             error_ = error.what();
+        } catch (const std::exception& error) {
+            // Out of memory, a file that vanished while read: still the one error event, never silence.
+            error_ = path_ + ": " + error.what();
         }
     }
     // The listeners run with their receivers still owned; after them the loader owns nothing.

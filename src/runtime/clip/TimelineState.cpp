@@ -84,9 +84,9 @@ void TimelineState::insert(std::size_t at)
 
 void TimelineState::detach(Living& living) const
 {
-    if (living.object && living.object->parent() != nullptr) {
-        auto* parent = living.object->parent();
-        parent->removeChild(*living.object);
+    // A child that code has moved to another parent is that parent's now: the timeline lets it be.
+    if (living.object && living.object->parent() == &owner_) {
+        owner_.removeChild(*living.object);
     }
 }
 

@@ -98,6 +98,18 @@ TEST_F(Playback, ChildKeepsItsIdentityInsideItsSpanAndIsRebuiltOutside)
     EXPECT_EQ(clip->getChildIndex(*clip->getChildByName("middle")), 1);
 }
 
+TEST_F(Playback, ChildMovedElsewhereByCodeStaysWhereItWasPut)
+{
+    auto clip = onStage("t.Spans");
+    clip->gotoAndStop(3);
+    auto middle = clip->getChildByName("middle");
+    ASSERT_NE(middle, nullptr);
+    auto holder = stage_->addChild(core::make<display::Sprite>());
+    holder->addChild(middle); // as a component wraps a skin child
+    clip->gotoAndStop(9);
+    EXPECT_EQ(middle->parent(), holder.get()) << "the end of its span does not pull it out of its new parent";
+}
+
 TEST_F(Playback, NestedClipPlaysOnWhileItsParentHolds)
 {
     auto holder = onStage("t.Holder");
