@@ -59,10 +59,11 @@ public:
     void setVisible(bool visible);
 
     // The size of the bounds in the parent's coordinates; setting one scales the object to it (a text
-    // field resizes its box instead).
-    double width() const;
+    // field resizes its box instead). A class with a size of its own overrides both halves, and is then
+    // measured by it wherever it is measured.
+    virtual double width() const;
     virtual void setWidth(double width);
-    double height() const;
+    virtual double height() const;
     virtual void setHeight(double height);
 
     // The transform into the parent's coordinates (setting it updates scale and rotation).

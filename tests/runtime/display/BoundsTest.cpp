@@ -81,6 +81,34 @@ TEST(DisplayBounds, WidthAndHeightScale)
     EXPECT_DOUBLE_EQ(empty->width(), 0);
 }
 
+namespace {
+// A box that reports the size it was given, whatever it shows, as a laid-out control does.
+class SizedBox : public Sprite {
+public:
+    double width() const override { return width_; }
+    void setWidth(double width) override { width_ = width; }
+    double height() const override { return height_; }
+    void setHeight(double height) override { height_ = height; }
+
+private:
+    double width_ = 50;
+    double height_ = 30;
+};
+} // namespace
+
+TEST(DisplayBounds, AClassWithASizeOfItsOwnIsMeasuredByIt)
+{
+    auto sized = make<SizedBox>();
+    sized->addChild(box(0, 0, 200, 200));
+    const DisplayObject& seen = *sized;
+    EXPECT_DOUBLE_EQ(seen.width(), 50);
+    EXPECT_DOUBLE_EQ(seen.height(), 30);
+    DisplayObject& set = *sized;
+    set.setWidth(80);
+    EXPECT_DOUBLE_EQ(seen.width(), 80);
+    EXPECT_DOUBLE_EQ(sized->scaleX(), 1) << "nothing scaled";
+}
+
 TEST(DisplayBounds, MatrixRoundTripsScaleAndRotation)
 {
     auto shape = box(0, 0, 10, 10);
