@@ -51,12 +51,15 @@ public:
     double scaleY() const { return scaleY_; }
     void setScaleY(double scale);
     // Degrees, clockwise, kept in -180..180.
-    double rotation() const { return rotation_; }
-    void setRotation(double degrees);
-    double alpha() const { return alpha_; }
-    void setAlpha(double alpha);
-    bool visible() const { return visible_; }
-    void setVisible(bool visible);
+    // Turn, opacity and visibility may be taken over by a class (a sprite that shows a turned picture
+    // instead of turning, a box whose opacity its backdrop follows); tweens and other code reach them
+    // through the class.
+    virtual double rotation() const { return rotation_; }
+    virtual void setRotation(double degrees);
+    virtual double alpha() const { return alpha_; }
+    virtual void setAlpha(double alpha);
+    virtual bool visible() const { return visible_; }
+    virtual void setVisible(bool visible);
 
     // The size of the bounds in the parent's coordinates; setting one scales the object to it (a text
     // field resizes its box instead). A class with a size of its own overrides both halves, and is then

@@ -56,6 +56,37 @@ TEST_F(TweenTest, DisplayPropertiesByName)
     EXPECT_THROW(Tween::to(sprite, 1, {{"volume", 0}}), std::invalid_argument);
 }
 
+namespace {
+// A box whose backdrop follows its opacity, and a picture that shows a turned frame instead of turning.
+class FadingBox : public display::Sprite {
+public:
+    core::Ref<display::Sprite> backdrop = make<display::Sprite>();
+    void setAlpha(double alpha) override
+    {
+        Sprite::setAlpha(alpha);
+        backdrop->setAlpha(alpha);
+    }
+};
+class TurnedPicture : public display::Sprite {
+public:
+    double asked = 0;
+    double rotation() const override { return asked; }
+    void setRotation(double degrees) override { asked = degrees; }
+};
+} // namespace
+
+TEST_F(TweenTest, AClassThatTakesOverAPropertyIsTweenedThroughIt)
+{
+    auto box = make<FadingBox>();
+    auto picture = make<TurnedPicture>();
+    Tween::to(box, 1, {{"alpha", 0}}, linear);
+    Tween::to(picture, 1, {{"rotation", 270}}, linear);
+    stepTo(500);
+    EXPECT_DOUBLE_EQ(box->backdrop->alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(picture->asked, 135);
+    EXPECT_DOUBLE_EQ(picture->matrix().a, 1) << "the picture itself is not turned";
+}
+
 TEST_F(TweenTest, TintMovesTheColourChannelsAndLeavesAlphaAlone)
 {
     auto sprite = square();
