@@ -156,8 +156,9 @@ std::string Storage::flush(std::size_t minDiskSpace)
 
 void Storage::clear()
 {
-    data_.asObject().clear();
+    // Emptied only once the files are gone, so that a clear that fails leaves the area as it was.
     AreaFile(file_, fileSystem()).remove();
+    data_.asObject().clear();
 }
 
 std::size_t Storage::size() const { return text().size(); }

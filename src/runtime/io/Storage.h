@@ -47,7 +47,8 @@ public:
     // Writes the area to disk; returns FLUSHED. Throws StorageError when the disk has less than
     // minDiskSpace bytes free or the write fails, in which case the stored area is as it was.
     std::string flush(std::size_t minDiskSpace = 0);
-    // Empties the area and deletes its file and its previous copy.
+    // Empties the area and deletes its file and its previous copy. Throws StorageError when they cannot
+    // be deleted; the area then keeps its values.
     void clear();
     // Bytes the area takes when written.
     std::size_t size() const;

@@ -254,6 +254,12 @@ TEST_F(StorageTest, ClearEmptiesTheAreaAndDeletesBothCopies)
     other->flush();
     ASSERT_TRUE(fs::exists(folder / "game.json.prev"));
 
+    io::Storage::setFileSystem(std::make_shared<FailingFileSystem>(1, FailingFileSystem::Mode::Die));
+    EXPECT_THROW(area->clear(), io::StorageError);
+    io::Storage::setFileSystem(nullptr);
+    EXPECT_EQ(area->data()["master"], core::Value("record")) << "a clear that failed changes nothing";
+    EXPECT_EQ(io::AreaFile(folder / "game.json").read()["master"], core::Value("record"));
+
     area->clear();
     EXPECT_EQ(area->data().size(), 0U);
     EXPECT_EQ(files(), std::vector<std::string>{"other.json"});
