@@ -153,7 +153,7 @@ void Stage::setQuality(Quality quality)
 void Stage::setFrameRate(double fps)
 {
     if (fps > 0) {
-        frameRate_ = fps;
+        frameRate_ = std::clamp(fps, kMinFrameRate, kMaxFrameRate);
     }
 }
 

@@ -79,6 +79,7 @@ public:
     // Whether the picture turns with the device. A desktop does not turn, so it is only kept.
     bool autoOrients() const { return autoOrients_; }
     void setAutoOrients(bool on) { autoOrients_ = on; }
+    // Frames a second, held within kMinFrameRate..kMaxFrameRate: the rate the frames really come at.
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps);
     // The background colour, 0xRRGGBB.
@@ -131,6 +132,9 @@ public:
 
     static constexpr int kDefaultWidth = 800;
     static constexpr int kDefaultHeight = 600;
+    // The slowest still draws a frame every hundred seconds (a game in the background asks for less).
+    static constexpr double kMinFrameRate = 0.01;
+    static constexpr double kMaxFrameRate = 1000;
 
 protected:
     void constructed() override;

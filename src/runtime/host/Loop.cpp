@@ -33,11 +33,9 @@ Loop::~Loop()
 
 double Loop::frameInterval() const
 {
-    double rate = stage_ ? stage_->frameRate() : kMinFrameRate;
-    if (!(rate >= kMinFrameRate)) { // also NaN
-        rate = kMinFrameRate;
-    }
-    return kMillisecondsPerSecond / std::min(rate, kMaxFrameRate);
+    // The stage holds its rate within its bounds; timers and queued work go on at their own times.
+    double rate = stage_ ? stage_->frameRate() : display::Stage::kMinFrameRate;
+    return kMillisecondsPerSecond / rate;
 }
 
 std::int64_t Loop::nextFrameDue() const

@@ -20,11 +20,6 @@ namespace runtime::host {
 
 class Loop {
 public:
-    // The frame rates a stage may ask for are held within these; the slowest still draws a frame every
-    // hundred seconds while timers and queued work go on at their own times.
-    static constexpr double kMinFrameRate = 0.01;
-    static constexpr double kMaxFrameRate = 1000;
-
     using Step = std::function<void()>;
 
     explicit Loop(core::Ref<display::Stage> stage);

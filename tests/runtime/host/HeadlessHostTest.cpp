@@ -61,6 +61,29 @@ TEST(HeadlessHost, VirtualTimeMovesOnlyWhenAdvanced)
     EXPECT_EQ(host.errors(), 0U);
 }
 
+TEST(HeadlessHost, AStageSentToTheBackgroundSlowsToItsSlowestRateAndComesBack)
+{
+    HeadlessHost host(makeStage());
+    Times frames;
+    host.stage()->addEventListener(core::Event::ENTER_FRAME, [&](core::Event&) { frames.mark(); });
+    host.advance(0);
+    host.stage()->setFrameRate(1e-7); // what a phone game asks for in the background
+    EXPECT_DOUBLE_EQ(host.stage()->frameRate(), display::Stage::kMinFrameRate) << "the rate it really runs at";
+    auto timer = make<core::Timer>(1000, 1);
+    int ticks = 0;
+    timer->addEventListener(core::TimerEvent::TIMER, [&](core::Event&) { ++ticks; });
+    timer->start();
+    host.advance(150'000);
+    EXPECT_EQ(ticks, 1) << "timers keep their own time";
+    EXPECT_EQ(frames.at, (std::vector<std::int64_t>{0, 100'000}));
+
+    host.stage()->setFrameRate(kFrameRate);
+    host.advance(40);
+    EXPECT_EQ(frames.at, (std::vector<std::int64_t>{0, 100'000, 150'000, 150'020, 150'040})) << "back at once";
+    host.stage()->setFrameRate(1e9);
+    EXPECT_DOUBLE_EQ(host.stage()->frameRate(), display::Stage::kMaxFrameRate);
+}
+
 TEST(HeadlessHost, TimersFireOnTimeBetweenFramesAndCatchUpBoundedly)
 {
     HeadlessHost host(makeStage());
