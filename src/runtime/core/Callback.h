@@ -95,6 +95,10 @@ R callWith(Fn&& fn, Args&&... args)
     }
 }
 
+template <class... Params>
+struct ParameterList {
+};
+
 // A lambda or function object that a callback can wrap (not a function pointer, not a callback).
 template <class F, class Self, class... Args>
 concept LambdaFor = std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>> &&
@@ -114,27 +118,12 @@ public:
     // A member function of an object made by make(); the object is held weakly.
     template <class T, class C, class R2, class... Params>
     Callback(T* receiver, R2 (C::*function)(Params...)) // NOLINT(google-explicit-constructor)
-        : key_(detail::CallbackKey::of(static_cast<const void*>(receiver), function))
-        , life_(lifeOf(receiver))
-        , bound_(true)
-        , call_([receiver, function](Args... args) -> R {
-            return detail::callWith<R, Params...>(
-                [&](auto&&... a) -> decltype(auto) { return (receiver->*function)(std::forward<decltype(a)>(a)...); },
-                std::forward<Args>(args)...);
-        })
+        : Callback(receiver, function, detail::ParameterList<Params...>{})
     {
     }
-
     template <class T, class C, class R2, class... Params>
     Callback(T* receiver, R2 (C::*function)(Params...) const) // NOLINT(google-explicit-constructor)
-        : key_(detail::CallbackKey::of(static_cast<const void*>(receiver), function))
-        , life_(lifeOf(receiver))
-        , bound_(true)
-        , call_([receiver, function](Args... args) -> R {
-            return detail::callWith<R, Params...>(
-                [&](auto&&... a) -> decltype(auto) { return (receiver->*function)(std::forward<decltype(a)>(a)...); },
-                std::forward<Args>(args)...);
-        })
+        : Callback(receiver, function, detail::ParameterList<Params...>{})
     {
     }
 
@@ -210,6 +199,20 @@ public:
     std::size_t hash() const { return key_.hash(); }
 
 private:
+    // Either kind of member function, with the parameters it takes.
+    template <class T, class Member, class... Params>
+    Callback(T* receiver, Member function, detail::ParameterList<Params...> /*parameters*/)
+        : key_(detail::CallbackKey::of(static_cast<const void*>(receiver), function))
+        , life_(lifeOf(receiver))
+        , bound_(true)
+        , call_([receiver, function](Args... args) -> R {
+            return detail::callWith<R, Params...>(
+                [&](auto&&... a) -> decltype(auto) { return (receiver->*function)(std::forward<decltype(a)>(a)...); },
+                std::forward<Args>(args)...);
+        })
+    {
+    }
+
     template <class T>
     static std::weak_ptr<const void> lifeOf(T* receiver)
     {
