@@ -1,6 +1,7 @@
 #include "tkit/utils/csv/Csv.h"
 
 #include "runtime/core/Event.h"
+#include "tkit/utils/Paster.h"
 #include "tkit/utils/csv/StringUtils.h"
 
 #include <algorithm>
@@ -32,25 +33,12 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
     return pieces;
 }
 
-std::string replaceAll(std::string_view text, std::string_view what, std::string_view with)
-{
-    std::string out;
-    out.reserve(text.size());
-    std::size_t from = 0;
-    for (std::size_t at = text.find(what); at != std::string_view::npos; at = text.find(what, from)) {
-        out.append(text, from, at - from).append(with);
-        from = at + what.size();
-    }
-    out.append(text, from);
-    return out;
-}
-
 // A field in double quotes, with no line feed inside, loses them and has its doubled quotes made one.
 std::string unquote(std::string field)
 {
     if (field.size() >= 2 && field.front() == '"' && field.back() == '"' &&
         field.find('\n', 1) >= field.size() - 1) {
-        return replaceAll(std::string_view(field).substr(1, field.size() - 2), kDoubledQuote, kQuote);
+        return Paster::replace(std::string_view(field).substr(1, field.size() - 2), kDoubledQuote, kQuote);
     }
     return field;
 }
@@ -261,7 +249,7 @@ std::string Csv::encodeField(const std::string& field) const
     if (!needsQuotes) {
         return field;
     }
-    return std::string(kQuote) + replaceAll(field, kQuote, kDoubledQuote) + std::string(kQuote);
+    return std::string(kQuote) + Paster::replace(field, kQuote, kDoubledQuote) + std::string(kQuote);
 }
 
 std::string Csv::encode()
