@@ -1,8 +1,6 @@
 #include "tkit/utils/core/Registration.h"
 
 #include "runtime/core/Registry.h"
-#include "tkit/data/Date.h"
-#include "tkit/data/Dictionary.h"
 #include "tkit/data/SingletonPool.h"
 #include "tkit/driver/EnterFrameDriver.h"
 #include "tkit/utils/core/Singleton.h"
@@ -14,8 +12,6 @@ void registerFrameworkClasses()
     using runtime::core::Registry;
     Registry::add<data::SingletonPool>("net.tesmo.tkit.data.SingletonPool");
     Registry::add<driver::EnterFrameDriver>("net.tesmo.tkit.driver.EnterFrameDriver");
-    Registry::add<data::Date>("net.tesmo.tkit.data.Date");
-    Registry::add<data::Dictionary>("net.tesmo.tkit.data.Dictionary");
 }
 
 } // namespace tkit::utils::core
