@@ -1,6 +1,7 @@
 #include "event/EventBroadcaster.h"
 #include "event/GlobalEvent.h"
 #include "mobile/android/NE.h"
+#include "mobile/support/Ear.h"
 #include "mobile/support/WrapperFixture.h"
 #include "phone/AdMob.h"
 
@@ -9,12 +10,6 @@ namespace {
 
 using event::GlobalEvent;
 using phone::AdMob;
-
-class Ear : public runtime::core::Object {
-public:
-    void heard(runtime::core::Event& event) { events.push_back(event.type()); }
-    std::vector<std::string> events;
-};
 
 using AdMobTest = WrapperFixture;
 
@@ -64,9 +59,7 @@ TEST_F(AdMobTest, ReadyAdvertsShowAndMissingOnesLoad)
 TEST_F(AdMobTest, VideoResultsBecomeWrapperEvents)
 {
     auto ear = runtime::core::make<Ear>();
-    for (auto type : {GlobalEvent::VIDEO_REWARDED, GlobalEvent::VIDEO_RECEIVED, GlobalEvent::VIDEO_LOADFAILED}) {
-        event::EventBroadcaster::getIns().addEventListener(type, {ear.get(), &Ear::heard});
-    }
+    ear->listen({GlobalEvent::VIDEO_REWARDED, GlobalEvent::VIDEO_RECEIVED, GlobalEvent::VIDEO_LOADFAILED});
     ane().initAdmobANE("app-1", "inter-1", "reward-1");
     Calls::notify(*admob, AdMob::VIDEO_LOADED);
     Calls::notify(*admob, AdMob::VIDEO_FAILED);

@@ -1,6 +1,7 @@
 #include "event/EventBroadcaster.h"
 #include "event/GlobalEvent.h"
 #include "mobile/android/NE.h"
+#include "mobile/support/Ear.h"
 #include "mobile/support/WrapperFixture.h"
 #include "phone/VideoAds.h"
 
@@ -9,21 +10,13 @@ namespace {
 
 using event::GlobalEvent;
 
-class Ear : public runtime::core::Object {
-public:
-    void heard(runtime::core::Event& event) { events.push_back(event.type()); }
-    std::vector<std::string> events;
-};
-
 class VideoAdvertsTest : public WrapperFixture {
 protected:
     void SetUp() override
     {
         WrapperFixture::SetUp();
         ear = runtime::core::make<Ear>();
-        for (auto type : {GlobalEvent::VIDEO_REWARDED, GlobalEvent::VIDEO_RECEIVED, GlobalEvent::VIDEO_LOADFAILED}) {
-            event::EventBroadcaster::getIns().addEventListener(type, {ear.get(), &Ear::heard});
-        }
+        ear->listen({GlobalEvent::VIDEO_REWARDED, GlobalEvent::VIDEO_RECEIVED, GlobalEvent::VIDEO_LOADFAILED});
     }
     // Which requests came due, as a text of '+' (due) and '.' (not).
     std::string requests(const std::vector<unsigned>& frequencies)
