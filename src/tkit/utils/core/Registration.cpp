@@ -1,5 +1,7 @@
 #include "tkit/utils/core/Registration.h"
 
+#include "common/driver/ClockDriver.h"
+#include "common/driver/SecondDriver.h"
 #include "runtime/core/Registry.h"
 #include "tkit/data/SingletonPool.h"
 #include "tkit/driver/EnterFrameDriver.h"
@@ -12,6 +14,8 @@ void registerFrameworkClasses()
     using runtime::core::Registry;
     Registry::add<data::SingletonPool>("net.tesmo.tkit.data.SingletonPool");
     Registry::add<driver::EnterFrameDriver>("net.tesmo.tkit.driver.EnterFrameDriver");
+    Registry::add<common::driver::SecondDriver>("net.tesmo.common.driver.SecondDriver");
+    Registry::add<common::driver::ClockDriver>("net.tesmo.common.driver.ClockDriver");
 }
 
 } // namespace tkit::utils::core
