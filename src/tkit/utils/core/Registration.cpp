@@ -3,6 +3,8 @@
 #include "common/driver/ClockDriver.h"
 #include "common/driver/SecondDriver.h"
 #include "runtime/core/Registry.h"
+#include "tkit/data/Date.h"
+#include "tkit/data/Dictionary.h"
 #include "tkit/data/SingletonPool.h"
 #include "tkit/driver/EnterFrameDriver.h"
 #include "tkit/utils/core/Singleton.h"
@@ -16,6 +18,8 @@ void registerFrameworkClasses()
     Registry::add<driver::EnterFrameDriver>("net.tesmo.tkit.driver.EnterFrameDriver");
     Registry::add<common::driver::SecondDriver>("net.tesmo.common.driver.SecondDriver");
     Registry::add<common::driver::ClockDriver>("net.tesmo.common.driver.ClockDriver");
+    Registry::add<data::Date>("net.tesmo.tkit.data.Date");
+    Registry::add<data::Dictionary>("net.tesmo.tkit.data.Dictionary");
 }
 
 } // namespace tkit::utils::core
