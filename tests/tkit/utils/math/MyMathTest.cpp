@@ -1,0 +1,105 @@
+#include "tkit/utils/math/MyMath.h"
+
+#include "common/center/ParaCenter.h"
+#include "runtime/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using common::center::ParaCenter;
+using runtime::core::Log;
+using runtime::core::Value;
+using tkit::utils::math::MyMath;
+
+namespace {
+
+std::vector<std::string> substitutionLines;
+
+class Substitution : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = Log::setSink([this](Log::Level, std::string_view line) {
+            if (line.starts_with("[MyMath]")) {
+                lines.emplace_back(line);
+            }
+        });
+        for (auto [name, value] : {std::pair{"a", "b"}, {"b", "c"}, {"self", "{self}"}, {"twice", "{twice}{twice}"},
+                                   {"ping", "<{pong}>"}, {"pong", "[{ping}]"}, {"open", "{"}, {"ref", "{b}"}}) {
+            ParaCenter::setValue(name, value, false);
+        }
+        ParaCenter::setValue("num", 0.5, false);
+        ParaCenter::setValue("yes", true, false);
+    }
+    void TearDown() override { Log::setSink(previous_); }
+
+    std::vector<std::string> lines;
+
+private:
+    Log::Sink previous_;
+};
+
+} // namespace
+
+TEST_F(Substitution, ReplacesUntilNoBracedNameIsLeft)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"{a}", "b"},
+        {"{{a}}", "c"},
+        {"{ref}", "c"},
+        {"x{a}y{b}z", "xbycz"},
+        {"{a", "b"},
+        {"{a b}", "b b}"},
+        {"{a}{a}", "bb"},
+        {"{}", "{}"},
+        {"x { y", "x { y"},
+        {"{ x}", "{ x}"},
+        {"{衣}", "{衣}"},
+        {"{num}/{yes}", "0.5/true"},
+        {"{open}ref}", "c"},
+        {"no names", "no names"},
+    };
+    for (auto [text, expected] : cases) {
+        EXPECT_EQ(MyMath::checkStringVar(text), expected) << text;
+    }
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(Substitution, AMissingNameBecomesAnEmptyEntry)
+{
+    EXPECT_EQ(MyMath::checkStringVar("[{missing}]"), "[]");
+    EXPECT_TRUE(ParaCenter::hasValue("missing"));
+    EXPECT_EQ(ParaCenter::getValue("missing"), Value(""));
+    EXPECT_EQ(MyMath::checkStringVar("{deep.er.name}!"), "!");
+    EXPECT_TRUE(ParaCenter::hasValue("deep.er.name"));
+}
+
+TEST_F(Substitution, ANameThatLeadsBackToItselfStopsWithOneLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Hi {self}, {a}!", "Hi {self}, {a}!"},
+        {"{twice}.", "{twice}{twice}."},
+        {"{ping}", "<[{ping}]>"},
+        {"{open}open}", "{open}"},
+    };
+    for (auto [text, expected] : cases) {
+        lines.clear();
+        EXPECT_EQ(MyMath::checkStringVar(text), expected) << text;
+        EXPECT_EQ(lines.size(), 1u) << text;
+    }
+}
+
+TEST_F(Substitution, ATextThatGrowsWithoutEndStops)
+{
+    // Each level doubles the one below: 2^30 copies without a single cycle.
+    for (int level = 0; level < 30; ++level) {
+        const std::string next = "{g" + std::to_string(level + 1) + "}";
+        ParaCenter::setValue("g" + std::to_string(level), next + next, false);
+    }
+    ParaCenter::setValue("g30", "x", false);
+    const std::string text = MyMath::checkStringVar("{g0}");
+    EXPECT_LE(text.size(), MyMath::kMaxSubstitutedLength);
+    EXPECT_EQ(lines.size(), 1u);
+}
