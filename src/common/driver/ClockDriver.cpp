@@ -53,7 +53,8 @@ void ClockDriver::onTick()
             return;
         }
         auto& bookings = current->second;
-        auto still = std::find_if(bookings.begin(), bookings.end(), [&](const Booking& b) { return b.func == booking.func; });
+        auto still =
+            std::find_if(bookings.begin(), bookings.end(), [&](const Booking& b) { return b.func == booking.func; });
         if (still == bookings.end()) {
             continue;
         }

@@ -67,8 +67,8 @@ void CallbackTable::callAll()
 
 void CallbackTable::compact()
 {
-    slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [](const Slot& slot) { return !slot.live; }),
-        slots_.end());
+    slots_.erase(
+        std::remove_if(slots_.begin(), slots_.end(), [](const Slot& slot) { return !slot.live; }), slots_.end());
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         index_.find(slots_[i].function)->second = i;
     }

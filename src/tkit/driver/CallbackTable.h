@@ -15,7 +15,8 @@ class CallbackTable {
 public:
     using Function = runtime::core::Callback<void()>;
 
-    // Adds the function; an equal one already there keeps its entry. The table owns the function's object until it is removed.
+    // Adds the function; an equal one already there keeps its entry. The table owns the function's object until it is
+    // removed.
     void add(const Function& function);
     // Drops the function when present; one dropped during a pulse is not called later in it.
     void remove(const Function& function);

@@ -35,7 +35,7 @@ void EnterFrameDriver::onEnterFrame()
 {
     const std::uint32_t now = clockMs();
     frameSpaceTime = now - prevTime;
-    if (TkitSetting::minCheatTime >= 0 && frameSpaceTime > static_cast<std::uint32_t>(TkitSetting::minCheatTime)) {
+    if (static_cast<std::int64_t>(frameSpaceTime) > TkitSetting::minCheatTime) {
         runtime::core::Event cheat(std::string(event::QoEvent::TIME_CHEAT));
         utils::broadcast::GlobalBroadcast::dispatchEvent(cheat);
     }

@@ -20,8 +20,8 @@ public:
     // A frame gap longer than TkitSetting::minCheatTime, on the bus.
     static constexpr std::string_view TIME_CHEAT = "timeCheat";
 
-    explicit QoEvent(std::string_view type, runtime::core::Value payload = {}, bool bubbles = false,
-        bool cancelable = false)
+    explicit QoEvent(
+        std::string_view type, runtime::core::Value payload = {}, bool bubbles = false, bool cancelable = false)
         : Event(std::string(type), bubbles, cancelable)
         , data(std::move(payload))
     {

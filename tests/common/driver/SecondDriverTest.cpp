@@ -1,6 +1,6 @@
-#include "common/driver/ClockDriver.h"
 #include "common/driver/SecondDriver.h"
 #include "../../tkit/driver/FrameFixture.h"
+#include "common/driver/ClockDriver.h"
 
 #include <vector>
 
@@ -37,9 +37,9 @@ TEST_F(Ticker, CallsAtOnceThenOncePerSecondCatchingUpOnLateFrames)
     };
     const std::vector<Pass> passes = {
         {400, 1, 400}, {400, 1, 800}, {400, 2, 200}, // the third pass crosses the second
-        {800, 2, 1000},                               // exactly one second is not yet a tick
-        {1, 3, 1},                                    //
-        {5500, 8, 501},                               // a late frame fires five at once
+        {800, 2, 1000},                              // exactly one second is not yet a tick
+        {1, 3, 1},                                   //
+        {5500, 8, 501},                              // a late frame fires five at once
     };
     for (const Pass& pass : passes) {
         frame(pass.gap);

@@ -62,8 +62,8 @@ TEST_F(FrameDriver, TimeCheatOnAGapLongerThanTheLimitBeforeTheCallbacks)
     auto counter = make<Counter>();
     counter->log = &log;
     driver->regist({counter.get(), &Counter::tick});
-    GlobalBroadcast::addEventListener(tkit::event::QoEvent::TIME_CHEAT,
-        {counter.get(), [&](runtime::core::Event&) { log.push_back("cheat"); }});
+    GlobalBroadcast::addEventListener(
+        tkit::event::QoEvent::TIME_CHEAT, {counter.get(), [&](runtime::core::Event&) { log.push_back("cheat"); }});
 
     frame(tkit::TkitSetting::minCheatTime);
     frame(tkit::TkitSetting::minCheatTime + 1);
@@ -78,10 +78,10 @@ TEST_F(FrameDriver, CallbacksMayRegisterThemselvesAndOthersDuringAPass)
     counter->log = &log;
     // Registering itself again while it runs replaces its entry: still one call per pass.
     EnterFrameDriver::Function again = {counter.get(), [&] {
-        log.push_back("again");
-        driver->regist(again);
-        driver->regist({counter.get(), &Counter::other});
-    }};
+                                            log.push_back("again");
+                                            driver->regist(again);
+                                            driver->regist({counter.get(), &Counter::other});
+                                        }};
     driver->regist(again);
     frame();
     frame();

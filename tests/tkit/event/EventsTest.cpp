@@ -1,8 +1,8 @@
+#include "runtime/host/Application.h"
 #include "tkit/event/MobiEvent.h"
 #include "tkit/event/QoEvent.h"
 #include "tkit/event/UIEvent.h"
 #include "tkit/utils/broadcast/GlobalBroadcast.h"
-#include "runtime/host/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -70,9 +70,8 @@ TEST(QoEvent, CarriesAPayloadThatListenersMayReplace)
 
     auto first = make<Ear>();
     auto second = make<Ear>();
-    GlobalBroadcast::addEventListener("x", {first.get(), [](Event& event) {
-        dynamic_cast<QoEvent&>(event).data = "set";
-    }});
+    GlobalBroadcast::addEventListener(
+        "x", {first.get(), [](Event& event) { dynamic_cast<QoEvent&>(event).data = "set"; }});
     GlobalBroadcast::addEventListener("x", {second.get(), &Ear::hear});
     GlobalBroadcast::dispatchEvent(bare);
     ASSERT_EQ(second->payloads.size(), 1U);
@@ -140,9 +139,10 @@ TEST(GlobalBroadcast, ExtensionAnnouncesEveryDispatchFirst)
 
     GlobalBroadcast::eventExtention = true;
     std::string carried;
-    GlobalBroadcast::addEventListener(QoEvent::GLOBAL_EVENT, {ear.get(), [&](Event& event) {
-        carried = dynamic_cast<QoEvent&>(event).data.as<GlobalBroadcast::Carried>()->event.type();
-    }});
+    GlobalBroadcast::addEventListener(QoEvent::GLOBAL_EVENT,
+        {ear.get(), [&](Event& event) {
+             carried = dynamic_cast<QoEvent&>(event).data.as<GlobalBroadcast::Carried>()->event.type();
+         }});
     ear->heard.clear();
     GlobalBroadcast::dispatchEvent(Event("real"));
     GlobalBroadcast::dispatchEvent(Event("unheard"));

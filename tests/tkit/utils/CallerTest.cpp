@@ -48,8 +48,8 @@ TEST_F(CallerTest, PassesTheArgumentsAndKeepsItsTargetAliveUntilTheEnd)
     std::vector<Array> received;
     auto target = make<Target>();
     runtime::core::WeakRef<Target> life = target;
-    Caller::delayCall({target.get(), [&](const Array& args) { received.push_back(args); }}, 100, 1,
-        Array{Value("a"), Value(2)});
+    Caller::delayCall(
+        {target.get(), [&](const Array& args) { received.push_back(args); }}, 100, 1, Array{Value("a"), Value(2)});
     target.reset();
     wait(99);
     ASSERT_FALSE(life.expired()) << "a pending request owns its receiver";
@@ -85,11 +85,11 @@ TEST_F(CallerTest, AFunctionMayCancelItselfOrAskAgainFromItsCall)
     int calls = 0;
     Caller::Function self;
     self = {target.get(), [&](const Array&) {
-        if (++calls == 2) {
-            Caller::stopCall(self);
-            Caller::delayCall(self, 50, 1);
-        }
-    }};
+                if (++calls == 2) {
+                    Caller::stopCall(self);
+                    Caller::delayCall(self, 50, 1);
+                }
+            }};
     Caller::delayCall(self, 100, 0);
     wait(1000);
     EXPECT_EQ(calls, 3);

@@ -65,12 +65,12 @@ TEST_F(OncerTest, LastRunAskedDuringThePassIsKeptForTheNextPass)
     int calls = 0;
     Oncer::Deferred again;
     again = {target.get(), [&](const Array&) {
-        ++calls;
-        if (calls < 3) {
-            Oncer::lastRun(again);
-        }
-        Oncer::lastRun({target.get(), &Target::later}, {Value(calls)});
-    }};
+                 ++calls;
+                 if (calls < 3) {
+                     Oncer::lastRun(again);
+                 }
+                 Oncer::lastRun({target.get(), &Target::later}, {Value(calls)});
+             }};
     Oncer::lastRun(again);
     frame();
     EXPECT_EQ(calls, 1);

@@ -50,8 +50,8 @@ TEST_F(CTTest, TraceTagsTheCallingMethodAndObeysTheSwitch)
     record["name"] = "Ann";
     record["level"] = 2;
     CT::traceObj(record);
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "[Panel/open()] opened 3 true 1.5", R"([CT/traceObj()] {"name":"Ann","level":2})"}));
+    EXPECT_EQ(lines,
+        (std::vector<std::string>{"[Panel/open()] opened 3 true 1.5", R"([CT/traceObj()] {"name":"Ann","level":2})"}));
 
     tkit::TkitSetting::traceMode = false;
     lines.clear();
@@ -94,8 +94,9 @@ TEST_F(CTTest, ScansNestAndHonourTheirThreshold)
     EXPECT_TRUE(CT::scan("none open"));
     EXPECT_FALSE(CT::scan("none open", 1));
     EXPECT_FALSE(CT::scan()) << "an opening writes nothing";
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "[scan] long : 30 ms", "[scan] inner : 5 ms", "[scan] outer : 15 ms", "[scan] none open : 0 ms"}));
+    EXPECT_EQ(lines,
+        (std::vector<std::string>{
+            "[scan] long : 30 ms", "[scan] inner : 5 ms", "[scan] outer : 15 ms", "[scan] none open : 0 ms"}));
 }
 
 TEST_F(CTTest, ScanFuncNamesMethodsFreeFunctionsAndAnonymousOnes)
@@ -107,6 +108,7 @@ TEST_F(CTTest, ScanFuncNamesMethodsFreeFunctionsAndAnonymousOnes)
     CT::scanFunc("c", lambda);
     CT::scanFunc("c", other);
     CT::scanFunc("c", lambda);
-    EXPECT_EQ(lines, (std::vector<std::string>{"[a] Panel/step", "[b] demo/helper", "[c] Function-1", "[c] Function-2",
-                         "[c] Function-1"}));
+    EXPECT_EQ(lines,
+        (std::vector<std::string>{
+            "[a] Panel/step", "[b] demo/helper", "[c] Function-1", "[c] Function-2", "[c] Function-1"}));
 }
