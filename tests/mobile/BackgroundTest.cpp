@@ -145,6 +145,22 @@ TEST_F(BackgroundTest, NothingHappensBeforeTheStart)
     EXPECT_TRUE(ear->events.empty());
 }
 
+// In the background the loop runs no frames, and the first one after coming back runs at once.
+TEST_F(BackgroundTest, TheBackgroundSleepsAndTheForegroundWakesAtOnce)
+{
+    NE::getIns().init();
+    host->frames(1);
+    host->deactivate();
+    const auto framesBefore = host->frameCount();
+    host->advance(60000);
+    EXPECT_LE(host->frameCount() - framesBefore, 1U);
+
+    host->activate();
+    const auto framesBack = host->frameCount();
+    host->advance(1);
+    EXPECT_EQ(host->frameCount() - framesBack, 1U);
+}
+
 TEST_F(BackgroundTest, QuitEndsTheApplicationAndHoldsOffEveryExitingNotice)
 {
     NE::getIns().init();
