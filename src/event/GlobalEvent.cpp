@@ -15,9 +15,6 @@ std::unique_ptr<runtime::core::Event> GlobalEvent::clone() const
     return std::make_unique<GlobalEvent>(type(), data, bubbles(), cancelable());
 }
 
-std::string GlobalEvent::toString() const
-{
-    return EventText::of(*this, "GlobalEvent");
-}
+std::string GlobalEvent::toString() const { return EventText::of(*this, "GlobalEvent"); }
 
 } // namespace event

@@ -42,8 +42,8 @@ public:
     static constexpr std::string_view VIDEO_LOADFAILED = "VideoLoadFailed";
     static constexpr std::string_view VIDEO_RECEIVED = "VideoReceived";
 
-    explicit GlobalEvent(std::string_view type, runtime::core::Value data = {}, bool bubbles = false,
-        bool cancelable = false);
+    explicit GlobalEvent(
+        std::string_view type, runtime::core::Value data = {}, bool bubbles = false, bool cancelable = false);
 
     runtime::core::Value data;
 

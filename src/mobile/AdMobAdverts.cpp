@@ -15,10 +15,7 @@ namespace {
 
 phone::AdMob& network() { return *phone::Extensions::installed().adMob; }
 
-void announce(std::string_view type)
-{
-    event::EventBroadcaster::getIns().dispatchEvent(event::GlobalEvent(type));
-}
+void announce(std::string_view type) { event::EventBroadcaster::getIns().dispatchEvent(event::GlobalEvent(type)); }
 
 } // namespace
 

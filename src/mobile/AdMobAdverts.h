@@ -19,8 +19,8 @@ public:
     {
     }
 
-    void init(const std::string& appId, const std::string& interstitialUnit, const std::string& rewardedUnit,
-        bool testMode);
+    void init(
+        const std::string& appId, const std::string& interstitialUnit, const std::string& rewardedUnit, bool testMode);
     void loadInterstitial();
     void showBanner(const std::string& unit, int position);
     void hideBanner();

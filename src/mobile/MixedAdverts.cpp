@@ -183,7 +183,8 @@ void MixedAdverts::interstitialLoaded(runtime::core::Event& notice)
 
 void MixedAdverts::bannerWaitOver()
 {
-    startOnce(ane_.banner_auto_close_time * kMsPerSecond, {this, [this](runtime::core::Event&) { ane_.hide_Banner(); }});
+    startOnce(
+        ane_.banner_auto_close_time * kMsPerSecond, {this, [this](runtime::core::Event&) { ane_.hide_Banner(); }});
 }
 
 AdManager::Position MixedAdverts::position() const

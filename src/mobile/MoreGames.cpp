@@ -7,7 +7,8 @@
 
 namespace mobile {
 
-void MoreGames::open(RudAne& ane, const std::optional<std::string>& iosKey, const std::optional<std::string>& androidKey)
+void MoreGames::open(
+    RudAne& ane, const std::optional<std::string>& iosKey, const std::optional<std::string>& androidKey)
 {
     runtime::core::trace("more games");
     const auto& settings = PhoneSettings::current();

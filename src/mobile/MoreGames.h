@@ -14,7 +14,8 @@ public:
 
     // Android and Windows use the Android table, where a missing key takes its default key's page; every
     // other system uses the iOS table, where a missing key opens nothing.
-    static void open(RudAne& ane, const std::optional<std::string>& iosKey, const std::optional<std::string>& androidKey);
+    static void open(
+        RudAne& ane, const std::optional<std::string>& iosKey, const std::optional<std::string>& androidKey);
 };
 
 } // namespace mobile

@@ -53,7 +53,8 @@ void NativeDialogs::confirmQuit()
     runtime::core::trace(kQuitQuestionChinese);
     const std::string language = ane_.getSysLang();
     runtime::core::trace(language);
-    const std::string question = language == "zh-CN" || language == "zh-TW" ? kQuitQuestionChinese : kQuitQuestionEnglish;
+    const std::string question =
+        language == "zh-CN" || language == "zh-TW" ? kQuitQuestionChinese : kQuitQuestionEnglish;
     runtime::core::trace(question);
     dialogs().addEventListener(phone::Dialogs::CLOSED, {this, &NativeDialogs::closed});
     dialogs().choice(kDialogId, question, "", {"OK", "Cancel"});

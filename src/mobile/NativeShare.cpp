@@ -21,7 +21,8 @@ void NativeShare::init()
         ane_.log(fmt::format("Share Supported: {}", supported));
         if (supported) {
             ane_.log("Share Version:   " + service().version());
-            for (auto type : {phone::Share::COMPLETE, phone::Share::CANCELLED, phone::Share::FAILED, phone::Share::CLOSED}) {
+            for (auto type :
+                {phone::Share::COMPLETE, phone::Share::CANCELLED, phone::Share::FAILED, phone::Share::CLOSED}) {
                 service().addEventListener(type, {this, &NativeShare::result});
             }
         }

@@ -79,7 +79,8 @@ void RatingService::countEvent()
 void RatingService::showInfo()
 {
     if (prompt() != nullptr) {
-        ane_.log(fmt::format("did rate this={},Conditions met={}", prompt_->ratedThisVersion(), prompt_->conditionsMet()));
+        ane_.log(
+            fmt::format("did rate this={},Conditions met={}", prompt_->ratedThisVersion(), prompt_->conditionsMet()));
     }
 }
 

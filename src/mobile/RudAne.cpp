@@ -45,10 +45,7 @@ RudAne& RudAne::getIns()
     return *instance;
 }
 
-RudAne::RudAne()
-{
-    event::Single::claim(claimed, "RudAne");
-}
+RudAne::RudAne() { event::Single::claim(claimed, "RudAne"); }
 
 RudAne::~RudAne() = default;
 
@@ -256,7 +253,8 @@ void RudAne::moreGames(const std::optional<std::string>& iosKey, const std::opti
     guarded("moreGames", [&] { MoreGames::open(*this, iosKey, androidKey); });
 }
 
-void RudAne::initGameCenter(const std::optional<std::string>& leaderboard, const std::optional<std::string>& achievement)
+void RudAne::initGameCenter(
+    const std::optional<std::string>& leaderboard, const std::optional<std::string>& achievement)
 {
     guarded("initGameCenter", [&] { gameCenter_->init(leaderboard, achievement); });
 }

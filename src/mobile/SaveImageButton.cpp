@@ -12,8 +12,8 @@ namespace mobile {
 runtime::core::Ref<runtime::display::DisplayObject> SaveImageButton::button()
 {
     if (!button_) {
-        auto made = runtime::core::cast<runtime::display::InteractiveObject>(
-            runtime::clip::Library::shared()->create(kSymbol));
+        auto made =
+            runtime::core::cast<runtime::display::InteractiveObject>(runtime::clip::Library::shared()->create(kSymbol));
         if (!made) {
             // Without the authored art the button is an empty sprite, so callers always get one.
             made = runtime::core::make<runtime::display::Sprite>();

@@ -19,8 +19,17 @@ public:
     enum class Network { AdMob, InMobi };
     enum class BannerSize { Smart, MediumRectangle };
     // The manager's banner places, in reading order.
-    enum class Position { TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft,
-        BottomCenter, BottomRight };
+    enum class Position {
+        TopLeft,
+        TopCenter,
+        TopRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        BottomLeft,
+        BottomCenter,
+        BottomRight
+    };
 
     // One network under the manager: AdMob takes the two units, InMobi the app key.
     struct Entry {

@@ -18,8 +18,8 @@ public:
     virtual bool isSupported() = 0;
     virtual std::string version() = 0;
     virtual void alert(int id, const std::string& title, const std::string& message, const std::string& button) = 0;
-    virtual void choice(int id, const std::string& title, const std::string& message,
-        const std::vector<std::string>& buttons) = 0;
+    virtual void choice(
+        int id, const std::string& title, const std::string& message, const std::vector<std::string>& buttons) = 0;
 };
 
 } // namespace phone

@@ -1,9 +1,9 @@
+#include "phone/AdMob.h"
 #include "event/EventBroadcaster.h"
 #include "event/GlobalEvent.h"
 #include "mobile/android/NE.h"
 #include "mobile/support/Ear.h"
 #include "mobile/support/WrapperFixture.h"
-#include "phone/AdMob.h"
 
 namespace mobile_test {
 namespace {
@@ -16,7 +16,8 @@ using AdMobTest = WrapperFixture;
 TEST_F(AdMobTest, StartUpLoadsOneOfEachWithTheGivenUnits)
 {
     ane().initAdmobANE("app-1", "inter-1", "reward-1");
-    EXPECT_EQ(admob->calls.list, (std::vector<std::string>{"init", "trace on", "loadRewarded reward-1 ", "loadInterstitial inter-1 "}));
+    EXPECT_EQ(admob->calls.list,
+        (std::vector<std::string>{"init", "trace on", "loadRewarded reward-1 ", "loadInterstitial inter-1 "}));
     EXPECT_TRUE(mobile::android::NE::getIns().started());
     EXPECT_EQ(stage->quality(), runtime::display::Stage::Quality::Best);
     for (auto line : {"initAdmobANE...", "admobInterIDinter-1", "initAdmobSDK done...", "cacheVideo started...",
@@ -38,8 +39,9 @@ TEST_F(AdMobTest, TestModeUsesThePublishedUnitsOnlyForTheFirstLoads)
     ane().showStartAuto();
     ane().showAdmobInter();
     ane().showAdmobRewardedVideo();
-    EXPECT_EQ(admob->calls.list, (std::vector<std::string>{"loadInterstitial inter-1 true",
-                                     "loadInterstitial inter-1 true", "loadRewarded reward-1 true"}));
+    EXPECT_EQ(admob->calls.list,
+        (std::vector<std::string>{
+            "loadInterstitial inter-1 true", "loadInterstitial inter-1 true", "loadRewarded reward-1 true"}));
     EXPECT_EQ(ane().extraParam.testDevice, "true");
 }
 
@@ -72,7 +74,8 @@ TEST_F(AdMobTest, VideoResultsBecomeWrapperEvents)
     Calls::notify(*admob, AdMob::INTERSTITIAL_LOADED);
     Calls::notify(*admob, AdMob::BANNER_LOADED);
     EXPECT_EQ(count("InterstitialReceived"), 1U);
-    EXPECT_TRUE(logged("onInterstitialReceive[Event type=\"bannerLoaded\" bubbles=false cancelable=false eventPhase=2]\n"));
+    EXPECT_TRUE(
+        logged("onInterstitialReceive[Event type=\"bannerLoaded\" bubbles=false cancelable=false eventPhase=2]\n"));
 }
 
 TEST_F(AdMobTest, BannerKeepsItsUnitAndPosition)
@@ -83,8 +86,9 @@ TEST_F(AdMobTest, BannerKeepsItsUnitAndPosition)
     ane().showAdmobBanner("ban-1", 12);
     ane().hideAdmobBanner();
     ane().restoreAdmobBanner();
-    EXPECT_EQ(admob->calls.list, (std::vector<std::string>{"showBanner  0", "showBanner  7", "showBanner ban-1 12",
-                                     "hideBanner", "showBanner ban-1 12"}));
+    EXPECT_EQ(admob->calls.list,
+        (std::vector<std::string>{
+            "showBanner  0", "showBanner  7", "showBanner ban-1 12", "hideBanner", "showBanner ban-1 12"}));
     for (auto line : {"rud showbanner...", "rud hidebanner...", "rud restorebanner..."}) {
         EXPECT_TRUE(logged(line)) << line;
     }

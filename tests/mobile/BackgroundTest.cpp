@@ -5,7 +5,6 @@
 #include "runtime/audio/Mixer.h"
 #include "runtime/display/Keyboard.h"
 
-
 namespace mobile_test {
 namespace {
 
@@ -18,7 +17,8 @@ class Ear : public runtime::core::Object {
 public:
     void heard(runtime::core::Event& event)
     {
-        events.push_back(event.type() + "@" + std::to_string(static_cast<int>(runtime::display::Stage::current()->frameRate())));
+        events.push_back(
+            event.type() + "@" + std::to_string(static_cast<int>(runtime::display::Stage::current()->frameRate())));
     }
     std::vector<std::string> events;
 };

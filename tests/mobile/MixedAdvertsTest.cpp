@@ -76,8 +76,10 @@ TEST_F(MixedAdvertsTest, TheRemoteListReplacesTheBuiltInValuesAndTheAdvertsStart
     EXPECT_EQ(manager->entries[0].extra, 5);
     EXPECT_EQ(manager->entries[1].appKey, "rk");
     EXPECT_EQ(manager->entries[1].weight, 80);
-    EXPECT_EQ(manager->calls.list, (std::vector<std::string>{"configure", "showBanner smart 1", "showBanner rectangle 1"}));
-    for (auto line : {"AdIDsXmlLoaded...", "rb,ri,rk,20,80", "equal?true,true", "showadAfterCheckingXML...", "show banner"}) {
+    EXPECT_EQ(
+        manager->calls.list, (std::vector<std::string>{"configure", "showBanner smart 1", "showBanner rectangle 1"}));
+    for (auto line :
+        {"AdIDsXmlLoaded...", "rb,ri,rk,20,80", "equal?true,true", "showadAfterCheckingXML...", "show banner"}) {
         EXPECT_TRUE(logged(line)) << line;
     }
 }
@@ -91,7 +93,8 @@ TEST_F(MixedAdvertsTest, WhatEachListGives)
     };
     const Case cases[] = {
         {"an empty list", Response::page(""), kBuiltIn},
-        {"no inmobi element", Response::page(list("<admob><banner>rb</banner><inters>ri</inters><showRate>20</showRate></admob>")),
+        {"no inmobi element",
+            Response::page(list("<admob><banner>rb</banner><inters>ri</inters><showRate>20</showRate></admob>")),
             {"rb", "ri", "", 20, 0}},
         {"weights cut or not numbers",
             Response::page(list("<admob><showRate>45.9</showRate></admob><inmobi><showRate>many</showRate></inmobi>")),

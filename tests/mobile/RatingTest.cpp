@@ -36,8 +36,7 @@ TEST_F(RatingTest, SetUpCreatesTellsAndCountsEveryLaunch)
     mobile::RudAne::isForAmazon(true);
     ane().RateBox("store-1", 0);
     mobile::RudAne::isForAmazon(false);
-    EXPECT_EQ(rating->calls.list,
-        (std::vector<std::string>{"create store-1 0", "useSystemView", "useAmazonStore"}));
+    EXPECT_EQ(rating->calls.list, (std::vector<std::string>{"create store-1 0", "useSystemView", "useAmazonStore"}));
     EXPECT_TRUE(logged("RateBox v2.1"));
 
     runtime::host::Application::instance().hostInvoke({});

@@ -21,7 +21,8 @@ class ServicesTest : public WrapperFixture {
 protected:
     void SetUp() override
     {
-        settings.androidPages = {"product", {{"dev-a", "https://store.example/a"}, {"product", "https://store.example/p"}}};
+        settings.androidPages = {
+            "product", {{"dev-a", "https://store.example/a"}, {"product", "https://store.example/p"}}};
         settings.iosPages = {"dev-1", {{"dev-1", "https://apps.example/1"}, {"dev-2", "https://apps.example/2"}}};
         WrapperFixture::SetUp();
     }
@@ -136,7 +137,8 @@ TEST_F(ServicesTest, TheBadgeIsOneObjectThatOpensTheViews)
     EXPECT_TRUE(badge->visible());
     EXPECT_DOUBLE_EQ(badge->scaleX(), 0.8);
     badge->dispatch(runtime::display::MouseEvent::CLICK);
-    EXPECT_EQ(games->calls.list, (std::vector<std::string>{"create", "signIn", "showLeaderboard board", "showAchievements"}));
+    EXPECT_EQ(
+        games->calls.list, (std::vector<std::string>{"create", "signIn", "showLeaderboard board", "showAchievements"}));
     EXPECT_TRUE(logged("showing achievements..."));
 
     useSystem(kAndroid, "en");

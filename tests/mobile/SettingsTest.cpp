@@ -47,7 +47,8 @@ TEST(SettingsTest, MissingOrBrokenFilesGiveEmptySettings)
     EXPECT_TRUE(PhoneSettings::readDeployed().adServer.empty());
     EXPECT_EQ(errors.size(), 1U);
 
-    std::ofstream(folder / PhoneSettings::kFileName) << R"({"adServer": "http://ads.example", "adServerTimeoutMs": -5})";
+    std::ofstream(folder / PhoneSettings::kFileName)
+        << R"({"adServer": "http://ads.example", "adServerTimeoutMs": -5})";
     const auto partial = PhoneSettings::readDeployed();
     EXPECT_EQ(partial.adServer, "http://ads.example");
     EXPECT_EQ(partial.adServerTimeoutMs, PhoneSettings::kDefaultAdServerTimeoutMs);

@@ -38,7 +38,8 @@ TEST_F(VideoAdvertsTest, StartUpOnAndroidStartsTheHandlerAndGivesTheAndroidId)
     EXPECT_TRUE(mobile::android::NE::getIns().started());
     EXPECT_EQ(video->calls.list, (std::vector<std::string>{"setGameId and-1"}));
     EXPECT_EQ(stage->quality(), runtime::display::Stage::Quality::Best);
-    for (auto line : {"initUnityAds...", "setDisplayQuality...", "initAndroid...", "support device", "androidGameID set"}) {
+    for (auto line :
+        {"initUnityAds...", "setDisplayQuality...", "initAndroid...", "support device", "androidGameID set"}) {
         EXPECT_TRUE(logged(line)) << line;
     }
 }
@@ -154,8 +155,9 @@ TEST_F(VideoAdvertsTest, BannerPositionsByNumber)
         ane().showUnityAdBanner(position);
     }
     ane().hideUnityAdBanner();
-    const std::vector<std::string> expected = {"setGameId and-1", "showBanner banner (none)", "showBanner banner topleft",
-        "showBanner banner center", "showBanner banner bottomright", "showBanner banner (none)", "hideBanner"};
+    const std::vector<std::string> expected = {"setGameId and-1", "showBanner banner (none)",
+        "showBanner banner topleft", "showBanner banner center", "showBanner banner bottomright",
+        "showBanner banner (none)", "hideBanner"};
     EXPECT_EQ(video->calls.list, expected);
 }
 

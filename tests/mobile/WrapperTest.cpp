@@ -11,10 +11,7 @@ using runtime::display::Stage;
 
 class WrapperTest : public WrapperFixture {
 protected:
-    std::string overlayText() const
-    {
-        return dynamic_cast<runtime::text::TextField&>(ane().logField()).text();
-    }
+    std::string overlayText() const { return dynamic_cast<runtime::text::TextField&>(ane().logField()).text(); }
 };
 
 TEST_F(WrapperTest, PlatformTestsReadTheSystemNameInAnyCase)

@@ -29,8 +29,8 @@ void DesktopDialogs::alert(int id, const std::string& title, const std::string& 
     choice(id, title, message, {button});
 }
 
-void DesktopDialogs::choice(int id, const std::string& title, const std::string& message,
-    const std::vector<std::string>& buttons)
+void DesktopDialogs::choice(
+    int id, const std::string& title, const std::string& message, const std::vector<std::string>& buttons)
 {
     runtime::core::WeakRef<DesktopDialogs> weak = self<DesktopDialogs>();
     std::thread([weak, id, title, message, buttons] {

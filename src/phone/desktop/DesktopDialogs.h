@@ -11,8 +11,8 @@ public:
     bool isSupported() override { return true; }
     std::string version() override;
     void alert(int id, const std::string& title, const std::string& message, const std::string& button) override;
-    void choice(int id, const std::string& title, const std::string& message,
-        const std::vector<std::string>& buttons) override;
+    void choice(
+        int id, const std::string& title, const std::string& message, const std::vector<std::string>& buttons) override;
 
 private:
     void answer(int id, int button);

@@ -20,8 +20,8 @@ public:
     }
     void showBanner(BannerSize size, Position position) override
     {
-        calls(fmt::format("showBanner {} {}", size == BannerSize::Smart ? "smart" : "rectangle",
-            static_cast<int>(position)));
+        calls(fmt::format(
+            "showBanner {} {}", size == BannerSize::Smart ? "smart" : "rectangle", static_cast<int>(position)));
     }
     void hideBanner() override { calls("hideBanner"); }
     void showInterstitialOrLoad() override { calls("showInterstitialOrLoad"); }

@@ -20,8 +20,8 @@ public:
     {
         calls("alert " + std::to_string(id) + " " + title + "|" + message + "|" + button);
     }
-    void choice(int id, const std::string& title, const std::string& message,
-        const std::vector<std::string>& buttons) override
+    void choice(
+        int id, const std::string& title, const std::string& message, const std::vector<std::string>& buttons) override
     {
         std::string text = "choice " + std::to_string(id) + " " + title + "|" + message;
         for (const auto& button : buttons) {
