@@ -103,10 +103,12 @@ void MixedAdverts::listFailed()
     setUpAdverts();
 }
 
-void MixedAdverts::listLoaded(runtime::core::Event&)
+void MixedAdverts::listLoaded(runtime::core::Event& event)
 {
     ane_.log("AdIDsXmlLoaded...");
-    const std::string text = loader_->text();
+    // The loader that finished, which need not be the last one started.
+    const auto* loader = dynamic_cast<runtime::io::URLLoader*>(event.target());
+    const std::string text = loader != nullptr ? loader->text() : std::string();
     if (!text.empty()) {
         AdIdList list;
         try {
