@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <typeindex>
 #include <stdexcept>
 
 namespace tkit::utils {
@@ -32,6 +33,28 @@ constexpr std::string_view kVectorPrefix = "Vector.<";
 constexpr std::string_view kVectorPackage = "net.tesmo.tkit.data.";
 constexpr const char* kTooDeep = "a graph nested deeper than 1000 levels";
 constexpr const char* kNotACandidate = "null isn't a legal utils.serialization candidate";
+
+// The runtime's field setters convert any value to a number, a text or a Boolean; stored data must hold
+// the kind itself (or nothing, for a text).
+bool fitsLoosely(const runtime::core::Field& field, const Value& value)
+{
+    const std::type_index type = field.type;
+    if (type == typeid(std::string)) {
+        return value.isString() || value.isNothing();
+    }
+    if (type == typeid(bool)) {
+        return value.isBoolean();
+    }
+    static const std::type_index kNumbers[] = {typeid(int), typeid(unsigned), typeid(long), typeid(unsigned long),
+        typeid(long long), typeid(unsigned long long), typeid(short), typeid(unsigned short), typeid(float),
+        typeid(double)};
+    for (const auto& number : kNumbers) {
+        if (type == number) {
+            return value.isNumber();
+        }
+    }
+    return true;
+}
 
 bool isVectorName(std::string_view name) { return name.substr(0, kVectorPrefix.size()) == kVectorPrefix; }
 
@@ -167,7 +190,7 @@ bool Serializer::setField(Object& object, std::string_view name, const Value& va
     }
     for (const auto& field : *fields) {
         if (field.name == name) {
-            if (!field.set(object, value)) {
+            if (!fitsLoosely(field, value) || !field.set(object, value)) {
                 throw std::invalid_argument("the field " + field.name + " of " + Registry::nameOf(object)
                     + " cannot hold a value of the kind " + getNameClass(value));
             }

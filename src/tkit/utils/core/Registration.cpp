@@ -2,6 +2,7 @@
 
 #include "common/driver/ClockDriver.h"
 #include "common/driver/SecondDriver.h"
+#include "common/utils/QoObject.h"
 #include "runtime/core/Registry.h"
 #include "tkit/data/Date.h"
 #include "tkit/data/Dictionary.h"
@@ -20,6 +21,7 @@ void registerFrameworkClasses()
     Registry::add<common::driver::ClockDriver>("net.tesmo.common.driver.ClockDriver");
     Registry::add<data::Date>("net.tesmo.tkit.data.Date");
     Registry::add<data::Dictionary>("net.tesmo.tkit.data.Dictionary");
+    common::utils::QoObject::registerRecord<common::utils::QoObject>("net.tesmo.common.utils.QoObject");
 }
 
 } // namespace tkit::utils::core
