@@ -96,4 +96,14 @@ std::string MyMath::checkStringVar(std::string_view exp)
     return text;
 }
 
+double MyMath::exp(std::string_view exp)
+{
+    const std::string text = checkStringVar(Paster::replace(exp, " ", ""));
+    const auto tokens = parser.parse(text);
+    if (!parser.success) {
+        throw ExpressionError(parser.errormsg + " exp:" + text);
+    }
+    return parser.eval(tokens, {});
+}
+
 } // namespace tkit::utils::math
