@@ -82,16 +82,6 @@ const void* identityOf(const Value& value)
     }
 }
 
-Value textList(const std::vector<std::string>& names)
-{
-    Array list;
-    list.reserve(names.size());
-    for (const auto& name : names) {
-        list.emplace_back(name);
-    }
-    return Value(std::move(list));
-}
-
 } // namespace
 
 std::string Serializer::clearClassName(std::string_view className)
@@ -274,22 +264,23 @@ Value Serializer::write(const Value& value, std::size_t depth)
             pairs.push_back(Value(Array{write(key, depth + 1), write(item, depth + 1)}));
         }
         node[VALUE] = Value(std::move(pairs));
-    } else if (value.isObject()) {
-        std::vector<std::string> order;
-        for (const auto& [key, item] : value.asObject()) {
-            order.push_back(key);
-            node[key] = write(item, depth + 1);
-        }
-        node[PROPERTIES_ORDER] = textList(order);
     } else {
-        std::vector<std::string> order;
-        if (const runtime::core::FieldList* fields = Registry::fields(*object)) {
+        // The order goes in first, so that a property of the same name overwrites it in the node.
+        Value order = Value::array();
+        node[PROPERTIES_ORDER] = order;
+        auto property = [&](const std::string& key, const Value& item) {
+            order.asArray().emplace_back(key);
+            node[key] = write(item, depth + 1);
+        };
+        if (value.isObject()) {
+            for (const auto& [key, item] : value.asObject()) {
+                property(key, item);
+            }
+        } else if (const runtime::core::FieldList* fields = Registry::fields(*object)) {
             for (const auto& field : *fields) {
-                order.push_back(field.name);
-                node[field.name] = write(field.get(*object), depth + 1);
+                property(field.name, field.get(*object));
             }
         }
-        node[PROPERTIES_ORDER] = textList(order);
     }
     return node;
 }

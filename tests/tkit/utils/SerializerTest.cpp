@@ -94,8 +94,8 @@ TEST_F(SerializerTest, OneListUnderTwoKeysIsWrittenOnceAndStaysShared)
     source["b"] = list;
     Value form = Serializer::toSerializableObject(source);
     EXPECT_EQ(text(form),
-        R"({"___className":"Object","___id":"1","a":{"___className":"Array","___id":"2","___value":[1,2]},)"
-        R"("b":{"___className":"Array","___idRef":"2"},"___propertiesOrder":["a","b"]})");
+        R"({"___className":"Object","___id":"1","___propertiesOrder":["a","b"],)"
+        R"("a":{"___className":"Array","___id":"2","___value":[1,2]},"b":{"___className":"Array","___idRef":"2"}})");
     Value back = Serializer::toOriginalObject(runtime::core::json::parse(text(form)));
     EXPECT_TRUE(back["a"] == back["b"]);
     EXPECT_EQ(text(back), R"({"a":[1,2],"b":[1,2]})");
