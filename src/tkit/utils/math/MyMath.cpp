@@ -65,33 +65,31 @@ std::string MyMath::checkStringVar(std::string_view exp)
     // Before the last match nothing can match any more, except a "{" right in front of it that the new
     // value completes ("{{a}}"), so each search resumes one byte before it.
     std::size_t from = 0;
-    std::smatch match;
     std::size_t replaced = 0;
-    while (std::regex_search(text.cbegin() + static_cast<std::ptrdiff_t>(from), text.cend(), match, varReg,
-                             from > 0 ? std::regex_constants::match_prev_avail : std::regex_constants::match_default)) {
-        const std::size_t start = from + static_cast<std::size_t>(match.position(0));
-        const std::size_t end = start + static_cast<std::size_t>(match.length(0));
-        const std::string name = match.str(1);
-        if (origins.leadsBack(start, end, name)) {
-            runtime::core::trace("[MyMath] substitution stopped at \"" + match.str(0) + "\": the variable " + name +
-                                 " leads back to itself");
+    while (const auto match = varReg.search(text, from)) {
+        const std::string name(match->name);
+        const std::string braced = text.substr(match->start, match->end - match->start);
+        auto stop = [&braced](const std::string& why) {
+            runtime::core::trace("[MyMath] substitution stopped at \"" + braced + "\": " + why);
+        };
+        if (origins.leadsBack(match->start, match->end, name)) {
+            stop("the variable " + name + " leads back to itself");
             break;
         }
         if (replaced == kMaxReplacements) {
-            runtime::core::trace("[MyMath] substitution stopped at \"" + match.str(0) + "\": more than " +
-                                 std::to_string(kMaxReplacements) + " names in one text");
+            stop("more than " + std::to_string(kMaxReplacements) + " names in one text");
             break;
         }
         const std::string value = common::center::ParaCenter::getValue(name).toString();
-        if (text.size() - (end - start) + value.size() > kMaxSubstitutedLength) {
-            runtime::core::trace("[MyMath] substitution stopped at \"" + match.str(0) + "\": the text would grow past " +
-                                 std::to_string(kMaxSubstitutedLength) + " bytes");
+        if (value.size() > braced.size() && text.size() - braced.size() + value.size() > kMaxSubstitutedLength) {
+            stop("the text would grow past " + std::to_string(kMaxSubstitutedLength) + " bytes");
             break;
         }
-        text = Paster::stringCutReplace(text, value, static_cast<std::int64_t>(start), static_cast<std::int64_t>(end));
-        origins.replace(start, end, value.size(), name);
+        text = Paster::stringCutReplace(text, value, static_cast<std::int64_t>(match->start),
+                                        static_cast<std::int64_t>(match->end));
+        origins.replace(match->start, match->end, value.size(), name);
         ++replaced;
-        from = start > 0 ? start - 1 : 0;
+        from = match->start > 0 ? match->start - 1 : 0;
     }
     return text;
 }

@@ -2,10 +2,10 @@
 // Braced variable names in texts replaced by their values from the variable tree, and expressions
 // evaluated after that substitution.
 
+#include "tkit/utils/math/BracedNamePattern.h"
 #include "tkit/utils/math/parser/Parser.h"
 
 #include <cstddef>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,13 +21,13 @@ public:
 
 class MyMath {
 public:
-    // "{" and one or more of A-Z, a-z, 0-9, "-", "_", "."; then "}" when one follows. The name is group 1.
-    static inline const std::regex varReg{R"(\{([A-Za-z0-9_.\-]+)\}?)"};
+    // The pattern of a braced name.
+    static inline const BracedNamePattern varReg{};
 
     // Replaces the leftmost braced name by its variable's text and searches again from the start, until
     // none is left. A name met again inside text that its own value brought in would never end: there
     // substitution stops, leaves the rest of the text as it is and writes one debug line. It does so too
-    // after kMaxReplacements names, or where the text would outgrow kMaxSubstitutedLength bytes: names
+    // after kMaxReplacements names, or where a value would make the text outgrow kMaxSubstitutedLength bytes: names
     // that each hold two of the next double the text per level without any cycle.
     static std::string checkStringVar(std::string_view exp);
 

@@ -76,6 +76,21 @@ TEST_F(Substitution, AMissingNameBecomesAnEmptyEntry)
     EXPECT_TRUE(ParaCenter::hasValue("deep.er.name"));
 }
 
+TEST_F(Substitution, LongNamesAndLongTextsCostNoStack)
+{
+    const std::string name(200000, 'n');
+    EXPECT_EQ(MyMath::checkStringVar("<{" + name + ">"), "<>");
+    EXPECT_TRUE(ParaCenter::hasValue(name));
+    std::string many;
+    for (int i = 0; i < 500; ++i) {
+        many += std::string(300, 'x') + "{a}";
+    }
+    const std::string text = MyMath::checkStringVar(many);
+    EXPECT_EQ(text.size(), 500u * 301u) << "a text past the growth limit is still substituted where it shrinks";
+    EXPECT_EQ(text.find('{'), std::string::npos);
+    EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(Substitution, ANameThatLeadsBackToItselfStopsWithOneLine)
 {
     const std::pair<const char*, const char*> cases[] = {

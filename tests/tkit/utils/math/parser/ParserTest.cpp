@@ -182,13 +182,16 @@ TEST(MyMathExp, SubstitutesThenEvaluates)
 TEST(Parser, DeepAndLongInputEndsInAResultOrAnError)
 {
     Parser parser({});
-    const std::string deep = std::string(100000, '(') + "1" + std::string(100000, ')');
+    constexpr std::size_t kDepth = 100000;
+    std::string deep(kDepth, '(');
+    deep += '1';
+    EXPECT_TRUE(parser.parse(deep).empty()) << "unbalanced";
+    deep.append(kDepth, ')');
     EXPECT_EQ(parser.eval(parser.parse(deep), {}), 1);
-    EXPECT_TRUE(parser.parse(std::string(100000, '(') + "1").empty());
     std::string sum = "1";
     for (int i = 0; i < 100000; ++i) {
         sum += "+1";
     }
     EXPECT_EQ(parser.eval(parser.parse(sum), {}), 100001);
-    EXPECT_TRUE(parser.parse(std::string(100000, '-')).empty());
+    EXPECT_TRUE(parser.parse(std::string(kDepth, '-')).empty());
 }
