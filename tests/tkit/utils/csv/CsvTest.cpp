@@ -141,8 +141,11 @@ TEST(Csv, SearchFindsRecordsAndRemovesRepeats)
     const Value both = runtime::core::Array{"x", "y"};
     EXPECT_EQ(csv->search(both, false), (Records{{"1", "x", "y"}, {"1", "x", "y"}, {"3", "x"}}));
     EXPECT_EQ(csv->search(both), (Records{{"1", "x", "y"}, {"3", "x"}}));
-    // A result of two repeats is cleaned too.
-    EXPECT_EQ(csv->search(runtime::core::Array{"1", 1, "y"}), (Records{{"1", "x", "y"}}));
+    // A result of two is cleaned too: one record found by two entries.
+    const Value twice = runtime::core::Array{"1", "y"};
+    EXPECT_EQ(csv->search(twice, false).size(), 2u);
+    EXPECT_EQ(csv->search(twice), (Records{{"1", "x", "y"}}));
+    EXPECT_EQ(csv->search(runtime::core::Array{1, "z"}), (Records{{"1", "x", "y"}, {"2", "z"}})) << "entries as texts";
 }
 
 TEST(Csv, SortsByNameOrPlaceAsTexts)
