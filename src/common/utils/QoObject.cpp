@@ -19,7 +19,11 @@ using tkit::utils::Serializer;
 namespace {
 
 constexpr const char* kLeadsBack = "a saved record cannot hold a value that leads back to itself";
-constexpr const char* kTooDeep = "a saved form nested deeper than 1000 levels";
+
+std::string tooDeep()
+{
+    return "a saved form nested deeper than " + std::to_string(QoObject::kMaxDepth) + " levels";
+}
 
 // What the conversion in progress is inside of: catches values that lead back to themselves, and
 // nesting too deep to walk.
@@ -35,7 +39,7 @@ public:
         : _identity(identity)
     {
         if (openValues().size() >= QoObject::kMaxDepth) {
-            throw std::invalid_argument(kTooDeep);
+            throw std::invalid_argument(tooDeep());
         }
         if (_identity != nullptr && !openValues().insert(_identity).second) {
             throw std::invalid_argument(kLeadsBack);
@@ -66,7 +70,7 @@ public:
     ReadLevel()
     {
         if (readDepth() >= QoObject::kMaxDepth) {
-            throw std::invalid_argument(kTooDeep);
+            throw std::invalid_argument(tooDeep());
         }
         ++readDepth();
     }

@@ -31,7 +31,6 @@ namespace {
 constexpr std::string_view kVectorPrefix = "Vector.<";
 // The package the runtime files its typed vectors under; names carry the vector without it.
 constexpr std::string_view kVectorPackage = "net.tesmo.tkit.data.";
-constexpr const char* kTooDeep = "a graph nested deeper than 1000 levels";
 constexpr const char* kNotACandidate = "null isn't a legal utils.serialization candidate";
 
 // The runtime's field setters convert any value to a number, a text or a Boolean; stored data must hold
@@ -193,7 +192,7 @@ bool Serializer::setField(Object& object, std::string_view name, const Value& va
 void Serializer::checkDepth(std::size_t depth)
 {
     if (depth > kMaxDepth) {
-        throw std::invalid_argument(kTooDeep);
+        throw std::invalid_argument("a graph nested deeper than " + std::to_string(kMaxDepth) + " levels");
     }
 }
 
