@@ -3,6 +3,7 @@
 #include "runtime/core/Convert.h"
 #include "runtime/core/Registry.h"
 #include "runtime/io/ByteArray.h"
+#include "runtime/io/IOError.h"
 #include "tkit/data/Date.h"
 #include "tkit/data/Dictionary.h"
 #include "tkit/data/Vector.h"
@@ -394,7 +395,12 @@ std::string Serializer::base64EncodeObject(const Value& value)
 Value Serializer::base64DecodeObject(std::string_view value)
 {
     Ref<ByteArray> bytes = Base64::decodeToPad(value);
-    return bytes->readObject();
+    try {
+        return bytes->readObject();
+    } catch (const std::out_of_range& error) {
+        // Data cut short is bad data like any other.
+        throw runtime::io::IOError(std::string("the encoded value is cut short: ") + error.what());
+    }
 }
 
 std::string Serializer::base64EncodeString(std::string_view string)

@@ -237,4 +237,8 @@ TEST_F(SerializerTest, TextHelpers)
         }
     }
     EXPECT_THROW(Serializer::decompress("bm90IHpsaWI="), runtime::io::IOError);
+    std::string coded = Serializer::base64EncodeObject(data);
+    EXPECT_THROW(Serializer::base64DecodeObject(coded.substr(0, coded.size() / 2)), runtime::io::IOError);
+    std::string zipped = Serializer::compress("some text long enough to be cut");
+    EXPECT_THROW(Serializer::decompress(zipped.substr(0, zipped.size() / 2)), runtime::io::IOError);
 }
