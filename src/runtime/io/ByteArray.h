@@ -77,7 +77,8 @@ public:
 
     // A self-describing binary form of plain data: numbers, texts, Booleans, null, undefined, arrays and
     // objects (in key order). References to program objects are written as null; a value that contains
-    // itself throws std::invalid_argument. readObject throws IOError on bytes that are not such a form.
+    // itself throws std::invalid_argument. readObject throws IOError on bytes that are not such a form, and
+    // std::out_of_range, as every read does, when the bytes end before the form does.
     void writeObject(const core::Value& value);
     core::Value readObject();
 
