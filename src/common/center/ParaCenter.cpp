@@ -38,8 +38,7 @@ Dictionary& ParaCenter::parentOf(std::string_view name, std::string& last)
             entry = node->find(parts[i]);
         } else if (!entry->isObject()) {
             throw VariablePathError("the variable path \"" + std::string(name) + "\" runs through \"" +
-                                    std::string(parts[i]) + "\", which holds " + entry->toString() +
-                                    " and cannot hold entries");
+                std::string(parts[i]) + "\", which holds " + entry->toString() + " and cannot hold entries");
         }
         node = &entry->asObject();
     }

@@ -20,10 +20,7 @@ namespace {
 
 constexpr const char* kLeadsBack = "a saved record cannot hold a value that leads back to itself";
 
-std::string tooDeep()
-{
-    return "a saved form nested deeper than " + std::to_string(QoObject::kMaxDepth) + " levels";
-}
+std::string tooDeep() { return "a saved form nested deeper than " + std::to_string(QoObject::kMaxDepth) + " levels"; }
 
 // What the conversion in progress is inside of: catches values that lead back to themselves, and
 // nesting too deep to walk.

@@ -87,8 +87,8 @@ std::string Paster::timestampFormat(double time, std::string_view formatString, 
     return text;
 }
 
-std::string Paster::font(std::string_view text, const runtime::core::Value& color, const runtime::core::Value& size,
-                         bool bold)
+std::string Paster::font(
+    std::string_view text, const runtime::core::Value& color, const runtime::core::Value& size, bool bold)
 {
     std::string result(text);
     if (!color.isNothing() || !size.isNothing()) {
@@ -110,8 +110,8 @@ std::string Paster::font(std::string_view text, const runtime::core::Value& colo
 std::int32_t Paster::sizeFormat(std::string_view size)
 {
     std::string lower(size);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(
+        lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     double bytes = 0;
     if (lower.find("mb") != std::string::npos) {
         bytes = convert::toNumber(removeFirst(lower, "mb")) * kBytesPerMB;

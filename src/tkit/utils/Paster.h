@@ -15,16 +15,16 @@ public:
     // The first "dd", "hh", "mm" and "ss" of the pattern filled in; days are split off only when the
     // pattern has "dd", and a field the pattern lacks is not carried into the smaller ones. A negative
     // count reads as 0.
-    static std::string secondFormat(std::int32_t second, std::string_view formatString = "hh:mm:ss",
-                                    bool fixzero = true);
+    static std::string secondFormat(
+        std::int32_t second, std::string_view formatString = "hh:mm:ss", bool fixzero = true);
     // The local date and time of `time` seconds since 1970: "yy" the full year, "MM" and "dd" without a
     // leading zero, "hh", "mm" and "ss" with one when fixZero is on.
-    static std::string timestampFormat(double time, std::string_view formatString = "yy-MM-dd hh:mm:ss",
-                                       bool fixZero = true);
+    static std::string timestampFormat(
+        double time, std::string_view formatString = "yy-MM-dd hh:mm:ss", bool fixZero = true);
     // Font mark-up with the colour and size attributes that are given (null or undefined: not given),
     // inside bold mark-up when bold is on.
     static std::string font(std::string_view text, const runtime::core::Value& color = nullptr,
-                            const runtime::core::Value& size = nullptr, bool bold = false);
+        const runtime::core::Value& size = nullptr, bool bold = false);
     // "1.5MB", "120 KB", "300b" or "300" in bytes; 0 for a text that does not read as a number.
     static std::int32_t sizeFormat(std::string_view size);
     // A short size text: "2MB", "2.5KB", "1024B".
@@ -34,8 +34,8 @@ public:
     static std::string replace(std::string_view str, std::string_view obj, std::string_view rpl);
     // The bytes before `start`, then `rstr`, then the bytes from `end` on; indices outside the text count
     // as 0 or as its length.
-    static std::string stringCutReplace(std::string_view str, std::string_view rstr, std::int64_t start,
-                                        std::int64_t end);
+    static std::string stringCutReplace(
+        std::string_view str, std::string_view rstr, std::int64_t start, std::int64_t end);
     // "#ff6600" and "ff6600" alike, as a 32-bit signed integer; 0 without hexadecimal digits.
     static std::int32_t parseColor(std::string_view s);
     // The UTF-8 bytes compressed with zlib, as Base64 without line breaks, and back.

@@ -13,8 +13,8 @@
 
 #include <cmath>
 #include <limits>
-#include <typeindex>
 #include <stdexcept>
+#include <typeindex>
 
 namespace tkit::utils {
 
@@ -105,8 +105,8 @@ std::string Serializer::getNameClass(const Value& o)
         return "Boolean";
     case Value::Type::Number: {
         double n = o.asNumber();
-        bool whole = std::isfinite(n) && n == std::trunc(n) && n >= std::numeric_limits<std::int32_t>::min()
-            && n <= std::numeric_limits<std::int32_t>::max();
+        bool whole = std::isfinite(n) && n == std::trunc(n) && n >= std::numeric_limits<std::int32_t>::min() &&
+            n <= std::numeric_limits<std::int32_t>::max();
         return whole ? "int" : "Number";
     }
     case Value::Type::String:
@@ -181,8 +181,8 @@ bool Serializer::setField(Object& object, std::string_view name, const Value& va
     for (const auto& field : *fields) {
         if (field.name == name) {
             if (!fitsLoosely(field, value) || !field.set(object, value)) {
-                throw std::invalid_argument("the field " + field.name + " of " + Registry::nameOf(object)
-                    + " cannot hold a value of the kind " + getNameClass(value));
+                throw std::invalid_argument("the field " + field.name + " of " + Registry::nameOf(object) +
+                    " cannot hold a value of the kind " + getNameClass(value));
             }
             return true;
         }
@@ -236,9 +236,9 @@ Value Serializer::write(const Value& value, std::size_t depth)
         node[VALUE] = xml->toXMLString();
         return node;
     }
-    bool hasProperties = value.isObject()
-        || (object && !std::dynamic_pointer_cast<data::Vector>(object)
-            && !std::dynamic_pointer_cast<data::Dictionary>(object));
+    bool hasProperties = value.isObject() ||
+        (object && !std::dynamic_pointer_cast<data::Vector>(object) &&
+            !std::dynamic_pointer_cast<data::Dictionary>(object));
     const void* identity = identityOf(value);
     if (auto seen = _writeTable.find(identity); seen != _writeTable.end()) {
         node[ID_REF] = seen->second;

@@ -187,8 +187,8 @@ TEST_F(QoObjectTest, MissingFieldsKeepTheirValuesAndUnknownKeysAreIgnored)
 
 TEST_F(QoObjectTest, OnlyRecordClassesAreBuiltFromStoredTags)
 {
-    for (const char* name : {"net.tesmo.tkit.data.SingletonPool", "net.tesmo.tkit.data.Date", "net.tesmo.demo.rec.Loose",
-             "net.tesmo.nowhere.Missing", "Object", "Array"}) {
+    for (const char* name : {"net.tesmo.tkit.data.SingletonPool", "net.tesmo.tkit.data.Date",
+             "net.tesmo.demo.rec.Loose", "net.tesmo.nowhere.Missing", "Object", "Array"}) {
         Value stored = Value::object();
         stored["___classTypeName"] = name;
         EXPECT_THROW(QoObject::readQoObj(stored), ClassNotFoundError) << name;

@@ -58,10 +58,9 @@ std::string text(const Value& value) { return runtime::core::json::stringify(val
 TEST_F(SerializerTest, ClassNamesOfEveryKind)
 {
     auto strings = make<tkit::data::Vector>("String");
-    const std::pair<Value, const char*> cases[] = {
-        {Value(3), "int"}, {Value(2.5), "Number"}, {Value("a"), "String"}, {Value(true), "Boolean"},
-        {Value(nullptr), "null"}, {Value(), "void"}, {Value::array(), "Array"}, {Value::object(), "Object"},
-        {Value(make<tkit::data::Date>(5)), "Date"}, {Value(strings), "Vector.<String>"},
+    const std::pair<Value, const char*> cases[] = {{Value(3), "int"}, {Value(2.5), "Number"}, {Value("a"), "String"},
+        {Value(true), "Boolean"}, {Value(nullptr), "null"}, {Value(), "void"}, {Value::array(), "Array"},
+        {Value::object(), "Object"}, {Value(make<tkit::data::Date>(5)), "Date"}, {Value(strings), "Vector.<String>"},
         {Value(make<tkit::data::Dictionary>()), "net.tesmo.tkit.data.Dictionary"},
         {Value(tkit::data::Xml::parse("<a/>")), "XML"}, {Value(tkit::data::Xml::parse("<a/><b/>", true)), "XMLList"},
         {Value(make<demo::model::Heavy>()), "net.tesmo.demo.model.Heavy"}};
@@ -113,7 +112,8 @@ TEST_F(SerializerTest, InstancesComeBackWithTheirClassFieldsAndCycles)
     first->next = first;
     first->extra = Value(make<tkit::data::Date>(1234));
     Value form = Serializer::toSerializableObject(Value(first));
-    EXPECT_EQ(text(form["next"]), R"({"___className":"net.tesmo.demo.model.Heavy","___idRef":"1","___propertiesOrder":[]})");
+    EXPECT_EQ(
+        text(form["next"]), R"({"___className":"net.tesmo.demo.model.Heavy","___idRef":"1","___propertiesOrder":[]})");
     EXPECT_EQ(text(form["___propertiesOrder"]), R"(["label","weight","extra","next","tags"])");
     EXPECT_EQ(text(form["extra"]), R"({"___className":"Date","___value":1234})");
 
@@ -142,7 +142,8 @@ TEST_F(SerializerTest, DatesXmlVectorsAndDictionariesSurviveClone)
     table->set(Value(key), Value("by object"));
     table->set(Value(1), Value(strings));
     Value source = Value::array();
-    for (const Value& item : {Value(date), Value(date), Value(strings), Value(table), Value(tkit::data::Xml::parse("<a b=\"1\"/><c/>", true))}) {
+    for (const Value& item : {Value(date), Value(date), Value(strings), Value(table),
+             Value(tkit::data::Xml::parse("<a b=\"1\"/><c/>", true))}) {
         source.asArray().push_back(item);
     }
     Value copy = Serializer::clone(source);
@@ -183,8 +184,8 @@ TEST_F(SerializerTest, BadFormsFailWithClearErrors)
         EXPECT_NE(std::string(error.what()).find("next"), std::string::npos) << error.what();
     }
     // Unknown references give null; unlisted and unknown properties are ignored.
-    Value plain = Serializer::toOriginalObject(
-        form(R"({"___className":"Object","___propertiesOrder":["a","zz"],"a":{"___className":"Array","___idRef":"9"},"b":1})"));
+    Value plain = Serializer::toOriginalObject(form(
+        R"({"___className":"Object","___propertiesOrder":["a","zz"],"a":{"___className":"Array","___idRef":"9"},"b":1})"));
     EXPECT_EQ(text(plain), R"({"a":null,"zz":null})");
 
     Value deep = Value::array();

@@ -36,8 +36,7 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 // A field in double quotes, with no line feed inside, loses them and has its doubled quotes made one.
 std::string unquote(std::string field)
 {
-    if (field.size() >= 2 && field.front() == '"' && field.back() == '"' &&
-        field.find('\n', 1) >= field.size() - 1) {
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"' && field.find('\n', 1) >= field.size() - 1) {
         return Paster::replace(std::string_view(field).substr(1, field.size() - 2), kDoubledQuote, kQuote);
     }
     return field;
@@ -104,8 +103,7 @@ void Csv::addRecordSet(Record recordset, std::optional<std::size_t> index)
     if (!index) {
         list->push_back(std::move(recordset));
     } else {
-        list->insert(list->begin() + static_cast<std::ptrdiff_t>(std::min(*index, list->size())),
-                     std::move(recordset));
+        list->insert(list->begin() + static_cast<std::ptrdiff_t>(std::min(*index, list->size())), std::move(recordset));
     }
 }
 
@@ -116,8 +114,8 @@ bool Csv::deleteRecordSet(std::size_t startIndex, std::size_t endIndex)
         return false;
     }
     const std::size_t stop = std::min(list->size(), startIndex + endIndex);
-    list->erase(list->begin() + static_cast<std::ptrdiff_t>(startIndex),
-                list->begin() + static_cast<std::ptrdiff_t>(stop));
+    list->erase(
+        list->begin() + static_cast<std::ptrdiff_t>(startIndex), list->begin() + static_cast<std::ptrdiff_t>(stop));
     return true;
 }
 
@@ -157,8 +155,8 @@ void Csv::sort(const Value& fieldNameOrIndex, std::string_view sequence)
 {
     sortSequence_ = sequence;
     auto named = fieldNameOrIndex.isString() && headerHasValues()
-                     ? std::find(header_.begin(), header_.end(), fieldNameOrIndex.asString())
-                     : header_.end();
+        ? std::find(header_.begin(), header_.end(), fieldNameOrIndex.asString())
+        : header_.end();
     if (named != header_.end()) {
         sortField_ = static_cast<std::size_t>(named - header_.begin());
     } else {
@@ -244,8 +242,8 @@ Csv::Record Csv::splitFields(std::string_view record) const
 std::string Csv::encodeField(const std::string& field) const
 {
     const bool needsQuotes = field.find(fieldSeperator_) != std::string::npos ||
-                             field.find(fieldEnclosureToken_) != std::string::npos ||
-                             field.find('"') != std::string::npos || StringUtils::trim(field) != field;
+        field.find(fieldEnclosureToken_) != std::string::npos || field.find('"') != std::string::npos ||
+        StringUtils::trim(field) != field;
     if (!needsQuotes) {
         return field;
     }

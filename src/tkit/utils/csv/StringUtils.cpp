@@ -9,14 +9,14 @@ namespace {
 // A character is trimmed when it, as a one-character text, is an entry of the list.
 bool listed(char c, const StringUtils::TokenList& charList)
 {
-    return std::any_of(charList.begin(), charList.end(),
-                       [c](const std::string& token) { return token.size() == 1 && token[0] == c; });
+    return std::any_of(
+        charList.begin(), charList.end(), [c](const std::string& token) { return token.size() == 1 && token[0] == c; });
 }
 
 } // namespace
 
-std::size_t StringUtils::count(std::string_view haystack, std::string_view needle, std::size_t offset,
-                               std::size_t length)
+std::size_t StringUtils::count(
+    std::string_view haystack, std::string_view needle, std::size_t offset, std::size_t length)
 {
     std::size_t end = length == 0 ? haystack.size() : std::min(length, haystack.size());
     std::size_t start = std::min(offset, haystack.size());

@@ -17,8 +17,8 @@ public:
 
     // The non-overlapping occurrences of `needle`, from left to right, in the stretch of `haystack` from
     // `offset` up to the end position `length` (0: the end of the text). An empty needle occurs nowhere.
-    static std::size_t count(std::string_view haystack, std::string_view needle, std::size_t offset = 0,
-                             std::size_t length = 0);
+    static std::size_t count(
+        std::string_view haystack, std::string_view needle, std::size_t offset = 0, std::size_t length = 0);
 
     // Without a list, blanks, tabs, line feeds and carriage returns are trimmed.
     static std::string trim(std::string_view str);

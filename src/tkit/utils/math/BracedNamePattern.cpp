@@ -5,7 +5,7 @@ namespace tkit::utils::math {
 bool BracedNamePattern::isNameCharacter(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '.';
+        c == '.';
 }
 
 std::optional<BracedNamePattern::Match> BracedNamePattern::search(std::string_view text, std::size_t from) const

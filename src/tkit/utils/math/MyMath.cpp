@@ -48,7 +48,8 @@ public:
         chains_.push_back(std::move(chain));
         const auto first = byteOrigin_.begin() + static_cast<std::ptrdiff_t>(start);
         byteOrigin_.erase(first, byteOrigin_.begin() + static_cast<std::ptrdiff_t>(end));
-        byteOrigin_.insert(byteOrigin_.begin() + static_cast<std::ptrdiff_t>(start), length, static_cast<std::uint32_t>(chains_.size() - 1));
+        byteOrigin_.insert(byteOrigin_.begin() + static_cast<std::ptrdiff_t>(start), length,
+            static_cast<std::uint32_t>(chains_.size() - 1));
     }
 
 private:
@@ -85,8 +86,8 @@ std::string MyMath::checkStringVar(std::string_view exp)
             stop("the text would grow past " + std::to_string(kMaxSubstitutedLength) + " bytes");
             break;
         }
-        text = Paster::stringCutReplace(text, value, static_cast<std::int64_t>(match->start),
-                                        static_cast<std::int64_t>(match->end));
+        text = Paster::stringCutReplace(
+            text, value, static_cast<std::int64_t>(match->start), static_cast<std::int64_t>(match->end));
         origins.replace(match->start, match->end, value.size(), name);
         ++replaced;
         from = match->start > 0 ? match->start - 1 : 0;

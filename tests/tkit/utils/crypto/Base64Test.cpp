@@ -33,9 +33,8 @@ Ref<ByteArray> counting(std::size_t n)
 
 TEST(Base64, EncodesTheStandardVectors)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}, {"中", "5Lit"}};
+    const std::pair<const char*, const char*> cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"\xff\xfe", "//4="}, {"中", "5Lit"}};
     for (const auto& [plain, coded] : cases) {
         EXPECT_EQ(Base64::Encode(bytesOf(plain)), coded) << plain;
         auto back = Base64::Decode(coded);
@@ -68,9 +67,8 @@ TEST(Base64, EncodeStartsFromTheFirstByteAndLeavesThePositionAtTheEnd)
 
 TEST(Base64, DecodeSkipsNoiseEndsOnlyPaddedGroupsAndDropsLeftovers)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {" Zm9v\tYmFy\r\n", "foobar"}, {"Zm*9v#Ym Fy", "foobar"}, {"Zm9vYm", "foo"}, {"Zg==Zm8=", "ffo"},
-        {"Zm8=Zm9v", "fofoo"}, {"Z", ""}};
+    const std::pair<const char*, const char*> cases[] = {{" Zm9v\tYmFy\r\n", "foobar"}, {"Zm*9v#Ym Fy", "foobar"},
+        {"Zm9vYm", "foo"}, {"Zg==Zm8=", "ffo"}, {"Zm8=Zm9v", "fofoo"}, {"Z", ""}};
     for (const auto& [coded, plain] : cases) {
         EXPECT_EQ(textOf(Base64::Decode(coded)), plain) << coded;
     }

@@ -1,8 +1,8 @@
 #include "tkit/utils/csv/Csv.h"
 #include "tkit/utils/csv/StringUtils.h"
 
-#include "runtime/io/Paths.h"
 #include "runtime/core/MainQueue.h"
+#include "runtime/io/Paths.h"
 
 #include <gtest/gtest.h>
 

@@ -27,7 +27,7 @@ protected:
             }
         });
         for (auto [name, value] : {std::pair{"a", "b"}, {"b", "c"}, {"self", "{self}"}, {"twice", "{twice}{twice}"},
-                                   {"ping", "<{pong}>"}, {"pong", "[{ping}]"}, {"open", "{"}, {"ref", "{b}"}}) {
+                 {"ping", "<{pong}>"}, {"pong", "[{ping}]"}, {"open", "{"}, {"ref", "{b}"}}) {
             ParaCenter::setValue(name, value, false);
         }
         ParaCenter::setValue("num", 0.5, false);

@@ -82,7 +82,9 @@ constexpr std::array<Operation1, 15> kOperations1{{
     {"round", [](double a) { return std::floor(a + 0.5); }},
     {"random", [](double a) { return runtime::core::Random::global().next() * a; }},
     {"fac", factorial},
-    {"!", [](double a) { return a == 1 ? 0 : a == 0 ? 1 : a; }},
+    {"!", [](double a) { return a == 1 ? 0
+                             : a == 0  ? 1
+                                       : a; }},
 }};
 
 struct Constant {
