@@ -52,6 +52,12 @@ void RatingService::setUp(const std::string& storeId, unsigned launches)
     ane_.log("RateBox v" + prompt->version());
 }
 
+// The launch notice is the application's: a prompt that breaks on it must not keep it from the game.
+void RatingService::launched()
+{
+    ane_.guarded("RateBox launch", [this] { prompt_->launched(); });
+}
+
 void RatingService::showDialog()
 {
     if (prompt() != nullptr) {

@@ -31,7 +31,7 @@ public:
 private:
     // The prompt that setUp made; none before or on a device without one.
     phone::RatingPrompt* prompt() const { return prompt_.get(); }
-    void launched() { prompt_->launched(); }
+    void launched();
 
     RudAne& ane_;
     runtime::core::Ref<phone::RatingPrompt> prompt_;

@@ -1,5 +1,7 @@
 #include "mobile/support/WrapperFixture.h"
 #include "phone/RatingPrompt.h"
+#include "runtime/host/Application.h"
+#include "runtime/host/InvokeEvent.h"
 
 namespace mobile_test {
 namespace {
@@ -42,6 +44,24 @@ TEST_F(RatingTest, SetUpCreatesTellsAndCountsEveryLaunch)
     runtime::host::Application::instance().hostInvoke({});
     runtime::host::Application::instance().hostInvoke({"again"});
     EXPECT_EQ(rating->calls.count("launched"), 2U);
+}
+
+// The launch notice is the application's, shared with the game: a prompt that breaks on it must neither
+// stop the game's own listeners nor reach the loop.
+TEST_F(RatingTest, APromptThatBreaksOnALaunchIsLoggedAndTheOthersHearIt)
+{
+    struct Game : runtime::core::Object {
+        int launches = 0;
+        void launched() { ++launches; }
+    };
+    rating->calls.failing = "launched";
+    ane().RateBox("store-1");
+    auto game = runtime::core::make<Game>();
+    runtime::host::Application::instance().addEventListener(
+        runtime::host::InvokeEvent::INVOKE, {game.get(), &Game::launched});
+    EXPECT_NO_THROW(runtime::host::Application::instance().hostInvoke({}));
+    EXPECT_EQ(game->launches, 1);
+    EXPECT_TRUE(loggedStarting("RateBox launch failed: launched broke"));
 }
 
 TEST_F(RatingTest, AmazonFlagSetAfterTheSetUpChangesNothing)
