@@ -1,0 +1,45 @@
+#include "common/center/StartUpCenter.h"
+
+#include "common/driver/StageDriver.h"
+#include "runtime/core/Log.h"
+
+namespace common::center {
+
+namespace {
+void start(
+    const StartUpCenter::Services::Starter& starter, const Ref<runtime::display::Sprite>& layer, const char* name)
+{
+    if (starter) {
+        starter(layer);
+    } else {
+        runtime::core::Log::debug("StartUpCenter: no {} installed", name);
+    }
+}
+} // namespace
+
+StartUpCenter::Services& StartUpCenter::services()
+{
+    static Services installed;
+    return installed;
+}
+
+Ref<system::AppLayer> StartUpCenter::startUp(
+    const Ref<runtime::display::Stage>& stage, bool popCenter, bool tipDriver, bool cursorDriver, bool showContextMenu)
+{
+    // A lost graphics context cannot happen to the software renderer: there is nothing to switch on.
+    contextMenuShown = showContextMenu;
+    driver::StageDriver::startup(stage);
+    const auto& app = system::AppLayer::app();
+    if (popCenter) {
+        start(services().popCenter, app->LAYER_PANEL, "PopCenter");
+    }
+    if (tipDriver) {
+        start(services().tipDriver, app->LAYER_TIP, "TipDriver");
+    }
+    if (cursorDriver) {
+        start(services().cursorDriver, app->LAYER_MOUSE, "CursorDriver");
+    }
+    return app;
+}
+
+} // namespace common::center
