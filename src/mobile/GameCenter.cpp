@@ -58,7 +58,13 @@ void GameCenter::subscribe()
     }
 }
 
+// A notice asks the service about its player, which may throw in turn.
 void GameCenter::notice(runtime::core::Event& event)
+{
+    ane_.guarded("GameCenter notice", [&] { logNotice(event); });
+}
+
+void GameCenter::logNotice(runtime::core::Event& event)
 {
     const auto& n = phone::Notice::of(event);
     const std::string& type = event.type();

@@ -48,6 +48,7 @@ private:
     void subscribe();
     void badgeClicked();
     void notice(runtime::core::Event& notice);
+    void logNotice(runtime::core::Event& notice);
 
     RudAne& ane_;
     runtime::core::Ref<phone::GameService> service_;

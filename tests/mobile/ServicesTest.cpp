@@ -95,6 +95,16 @@ TEST_F(ServicesTest, GameServiceStartsAndSignsIn)
     }
 }
 
+TEST_F(ServicesTest, AServiceThatBreaksInsideItsOwnNoticeIsLogged)
+{
+    useSystem(kIOS, "en");
+    ane().initGameCenter("board", "ach");
+    games->playerBroken = true;
+    EXPECT_NO_THROW(Calls::notify(*games, GameService::AUTH_SUCCEEDED));
+    EXPECT_TRUE(logged("Auth succeeded!"));
+    EXPECT_TRUE(loggedStarting("GameCenter notice failed: no player"));
+}
+
 TEST_F(ServicesTest, GameServiceStopsEarlyWhereItCannotRun)
 {
     useSystem(kIOS, "en");

@@ -12,6 +12,8 @@ public:
     bool supported = true;
     bool available = true;
     bool signedInNow = false;
+    // The player's details throw, as a service that lost its player might.
+    bool playerBroken = false;
 
     bool isSupported() override { return supported; }
     void create(runtime::display::Stage*) override { calls("create"); }
@@ -30,7 +32,13 @@ public:
     void showLeaderboard(const std::string& category) override { calls("showLeaderboard " + category); }
     void showAchievements() override { calls("showAchievements"); }
     void resetAchievements() override { calls("resetAchievements"); }
-    std::string alias() override { return "Nell"; }
+    std::string alias() override
+    {
+        if (playerBroken) {
+            throw std::runtime_error("no player");
+        }
+        return "Nell";
+    }
     std::string playerId() override { return "G:42"; }
     bool underage() override { return false; }
 };
