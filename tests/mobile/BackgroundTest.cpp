@@ -161,6 +161,22 @@ TEST_F(BackgroundTest, TheBackgroundSleepsAndTheForegroundWakesAtOnce)
     EXPECT_EQ(host->frameCount() - framesBack, 1U);
 }
 
+// A game's listener that breaks on the pause is the game's error, for the loop to report; the background
+// must still sleep.
+TEST_F(BackgroundTest, AListenerThatBreaksOnThePauseLeavesTheBackgroundAsleep)
+{
+    struct Breaker : runtime::core::Object {
+        void paused() { throw std::runtime_error("pause broke"); }
+    };
+    auto breaker = runtime::core::make<Breaker>();
+    event::EventBroadcaster::getIns().addEventListener(GlobalEvent::GAME_PAUSED, {breaker.get(), &Breaker::paused});
+    NE::getIns().init();
+    host->deactivate();
+    EXPECT_EQ(host->errors(), 1U);
+    EXPECT_TRUE(NE::getIns().gamePaused);
+    EXPECT_DOUBLE_EQ(stage->frameRate(), runtime::display::Stage::kMinFrameRate);
+}
+
 TEST_F(BackgroundTest, QuitEndsTheApplicationAndHoldsOffEveryExitingNotice)
 {
     NE::getIns().init();

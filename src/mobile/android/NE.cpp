@@ -66,9 +66,19 @@ void NE::bgMode()
     }
     setVolume(0);
     gamePaused = true;
-    event::EventBroadcaster::getIns().dispatchEvent(event::GlobalEvent(event::GlobalEvent::GAME_PAUSED));
-    auto* stage = runtime::display::Stage::current();
-    if (stage != nullptr) {
+    try {
+        event::EventBroadcaster::getIns().dispatchEvent(event::GlobalEvent(event::GlobalEvent::GAME_PAUSED));
+    } catch (...) {
+        // A listener's error is the loop's to report; the background sleeps all the same.
+        slowDown();
+        throw;
+    }
+    slowDown();
+}
+
+void NE::slowDown()
+{
+    if (auto* stage = runtime::display::Stage::current()) {
         stage->setFrameRate(kBackgroundFrameRate);
         runtime::core::trace("---------------------in bgMode--_stage.frameRate-" +
             runtime::core::convert::numberToString(stage->frameRate()));

@@ -32,6 +32,7 @@ public:
 
 private:
     void bgMode();
+    void slowDown();
     void fgMode();
     void keyDown(runtime::core::Event& event);
     void quitRequested(runtime::core::Event& event);
