@@ -10,8 +10,21 @@ MainQueue& MainQueue::instance()
 
 void MainQueue::post(Task task)
 {
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+        wake = wake_;
+    }
+    if (wake) {
+        wake();
+    }
+}
+
+void MainQueue::setWakeHandler(std::function<void()> wake)
+{
     std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
+    wake_ = std::move(wake);
 }
 
 void MainQueue::beginJob()
@@ -22,14 +35,19 @@ void MainQueue::beginJob()
 
 void MainQueue::endJob(Task result)
 {
+    std::function<void()> wake;
     {
         std::lock_guard lock(mutex_);
         if (result) {
             tasks_.push_back(std::move(result));
+            wake = wake_;
         }
         if (jobs_ > 0) {
             --jobs_;
         }
+    }
+    if (wake) {
+        wake();
     }
     idle_.notify_all();
 }

@@ -19,6 +19,9 @@ public:
 
     // From any thread: run task on the game thread at the next drain.
     void post(Task task);
+    // Called, on the posting thread, whenever a task arrives: a host that sleeps between frames wakes
+    // through it. It must be safe to call from any thread; nullptr for none.
+    void setWakeHandler(std::function<void()> wake);
 
     // Background jobs in flight: a job counts from begin to the post of its result, so that the headless
     // host can wait for them and a run with a virtual clock repeats exactly.
@@ -41,6 +44,7 @@ private:
     std::condition_variable idle_;
     std::deque<Task> tasks_;
     std::size_t jobs_ = 0;
+    std::function<void()> wake_;
 };
 
 } // namespace runtime::core

@@ -107,7 +107,11 @@ WindowHost::WindowHost(core::Ref<display::Stage> stage, std::string title, std::
     loop_.setPresent([this] { present(); });
 }
 
-WindowHost::~WindowHost() = default;
+WindowHost::~WindowHost()
+{
+    // No worker may push into the window system once it is gone.
+    core::MainQueue::instance().setWakeHandler(nullptr);
+}
 
 bool WindowHost::open()
 {
@@ -151,6 +155,14 @@ bool WindowHost::open()
         Application::instance().setScreenResolution(mode.w, mode.h);
     }
     SDL_StopTextInput(); // on by default; only an editable field with the focus wants it
+    // Work posted from a worker wakes the host at once, so it need not wake often to look.
+    if (Uint32 wake = SDL_RegisterEvents(1); wake != static_cast<Uint32>(-1)) {
+        core::MainQueue::instance().setWakeHandler([wake] {
+            SDL_Event event{};
+            event.type = wake;
+            SDL_PushEvent(&event);
+        });
+    }
     text::Clipboard::install(std::make_unique<text::SystemClipboard>());
     audio::Mixer::instance().useDevice();
     resized();

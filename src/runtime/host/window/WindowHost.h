@@ -22,9 +22,9 @@ class WindowHost {
 public:
     // The exit code when no window can be opened.
     static constexpr int kNoDisplay = 1;
-    // The longest the host sleeps between two pumps, so that background results and sound events are
-    // delivered soon even when the next frame is far off.
-    static constexpr int kMaxIdleWaitMs = 10;
+    // The longest the host sleeps between two pumps when nothing is due, so that the ends of sounds are
+    // seen soon even when the next frame is far off; results of workers and window events wake it at once.
+    static constexpr int kMaxIdleWaitMs = 100;
     // How often the frame rate is written to the debug output.
     static constexpr std::int64_t kRateReportMs = 2000;
 
