@@ -2,6 +2,7 @@
 
 #include "tkit/data/Dictionary.h"
 #include "tkit/utils/ClassNotFoundError.h"
+#include "tkit/utils/Mapper.h"
 #include "tkit/utils/Serializer.h"
 
 #include <optional>
@@ -14,6 +15,7 @@ using runtime::core::Object;
 using runtime::core::Ref;
 using runtime::core::Registry;
 using runtime::core::Value;
+using tkit::utils::Mapper;
 using tkit::utils::Serializer;
 
 namespace {
@@ -103,14 +105,13 @@ bool QoObject::isRecordClass(std::string_view className)
 Value QoObject::toObject() const
 {
     ___classTypeName = Serializer::clearClassName(Registry::nameOf(*this));
-    const runtime::core::FieldList* fields = Registry::fields(*this);
-    if (fields == nullptr) {
+    if (Registry::fields(*this) == nullptr) {
         throw std::logic_error("the record class " + ___classTypeName + " is not registered");
     }
     Visit visit(this);
     Value form = Value::object();
-    for (const auto& field : *fields) {
-        form.asObject().set(field.name, toQoObj(field.get(*this)));
+    for (const auto& [name, type] : Mapper::getVariablesMapObj(*this).asObject()) {
+        form.asObject().set(name, toQoObj(Mapper::field(*this, name)->get(*this)));
     }
     return form;
 }
