@@ -110,7 +110,8 @@ Value QoObject::toObject() const
     }
     Visit visit(this);
     Value form = Value::object();
-    for (const auto& [name, type] : Mapper::getVariablesMapObj(*this).asObject()) {
+    const Value variables = Mapper::getVariablesMapObj(*this);
+    for (const auto& [name, type] : variables.asObject()) {
         form.asObject().set(name, toQoObj(Mapper::field(*this, name)->get(*this)));
     }
     return form;
