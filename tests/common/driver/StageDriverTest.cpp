@@ -1,4 +1,5 @@
 #include "common/driver/StageDriver.h"
+#include "../../tkit/display/DrawnBox.h"
 #include "common/center/StartUpCenter.h"
 #include "common/system/AppLayer.h"
 #include "runtime/display/Bitmap.h"
@@ -21,15 +22,6 @@ using runtime::display::Stage;
 
 namespace {
 
-Ref<Sprite> box(double w, double h, double left = 0, double top = 0)
-{
-    auto sprite = make<Sprite>();
-    sprite->graphics().beginFill(0xFF0000);
-    sprite->graphics().drawRect(left, top, w, h);
-    sprite->graphics().endFill();
-    return sprite;
-}
-
 class Calls : public runtime::core::Object {
 public:
     void call() { ++count; }
@@ -46,7 +38,7 @@ protected:
 
 TEST(StageDriverBefore, InstanceFailsWithoutStageAndPlacementDoesNothing)
 {
-    auto target = box(100, 100);
+    auto target = drawnBox(100, 100);
     target->setPosition(5, 6);
     StageDriver::setPosition(*target, -10, -10);
     StageDriver::setCenter(*target);
@@ -128,7 +120,7 @@ TEST_F(StageKeeper, SetPositionMeasuresNegativeRelationsFromTheFarEdge)
         double relationX, relationY, x, y;
     };
     for (const Case& c : std::vector<Case>{{-10, -20, 690, 480}, {0, 0, 0, 0}, {30, 40, 30, 40}}) {
-        auto target = box(100, 100);
+        auto target = drawnBox(100, 100);
         StageDriver::setPosition(*target, c.relationX, c.relationY);
         EXPECT_EQ(target->x(), c.x);
         EXPECT_EQ(target->y(), c.y);
@@ -137,7 +129,7 @@ TEST_F(StageKeeper, SetPositionMeasuresNegativeRelationsFromTheFarEdge)
     auto parent = make<Sprite>();
     parent->setPosition(100, 50);
     stage->addChild(parent);
-    auto child = parent->addChild(box(100, 100));
+    auto child = parent->addChild(drawnBox(100, 100));
     StageDriver::setPosition(*child, 200, 200);
     EXPECT_EQ(child->x(), 100);
     EXPECT_EQ(child->y(), 150);
@@ -145,7 +137,7 @@ TEST_F(StageKeeper, SetPositionMeasuresNegativeRelationsFromTheFarEdge)
 
 TEST_F(StageKeeper, CentreKeepInAndOnScreen)
 {
-    auto target = box(100, 100);
+    auto target = drawnBox(100, 100);
     StageDriver::setCenter(*target, true, false);
     EXPECT_EQ(target->x(), 400); // the origin, not the middle
     EXPECT_EQ(target->y(), 0);
@@ -155,7 +147,7 @@ TEST_F(StageKeeper, CentreKeepInAndOnScreen)
     };
     for (const Keep& k : std::vector<Keep>{
              {100, 750, 580, 690, 490}, {100, -5, 3, 10, 10}, {900, 0, 0, 10, 10}, {100, 300, 300, 300, 300}}) {
-        auto t = box(k.w, 100);
+        auto t = drawnBox(k.w, 100);
         t->setPosition(k.x, k.y);
         StageDriver::keepInStage(*t, 10);
         EXPECT_EQ(t->x(), k.wantX) << k.w << " " << k.x;
@@ -168,7 +160,7 @@ TEST_F(StageKeeper, CentreKeepInAndOnScreen)
     };
     for (const Screen& s : std::vector<Screen>{
              {800, 0, true}, {801, 0, false}, {-100, 0, true}, {-101, 0, false}, {0, 600, true}, {0, -101, false}}) {
-        auto t = box(100, 100);
+        auto t = drawnBox(100, 100);
         t->setPosition(s.x, s.y);
         EXPECT_EQ(StageDriver::isInScreen(*t), s.in) << s.x << "," << s.y;
     }

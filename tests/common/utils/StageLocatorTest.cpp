@@ -1,4 +1,5 @@
 #include "common/utils/StageLocator.h"
+#include "../../tkit/display/DrawnBox.h"
 #include "common/driver/StageDriver.h"
 #include "runtime/core/Log.h"
 #include "runtime/display/Sprite.h"
@@ -17,20 +18,6 @@ using runtime::display::Sprite;
 using runtime::display::Stage;
 using runtime::host::Application;
 
-namespace {
-
-// A 100 by 50 box drawn from (-20, -10) in its own coordinates.
-Ref<Sprite> offsetBox()
-{
-    auto sprite = make<Sprite>();
-    sprite->graphics().beginFill(0);
-    sprite->graphics().drawRect(-20, -10, 100, 50);
-    sprite->graphics().endFill();
-    return sprite;
-}
-
-} // namespace
-
 TEST(StageLocator, SidesPutTheVisibleEdgeAgainstTheStage)
 {
     StageDriver::startup(make<Stage>(800, 600));
@@ -46,7 +33,7 @@ TEST(StageLocator, SidesPutTheVisibleEdgeAgainstTheStage)
         {"none", "center", 3, 0, 33 - 20 + 3, 275}, // the origin starts at 33 and moves by the space only
     };
     for (const Case& c : cases) {
-        auto box = offsetBox();
+        auto box = drawnBox(100, 50, -20, -10);
         box->setPosition(33, 44);
         StageLocator::setSide(*box, c.h, c.v, c.hSpace, c.vSpace);
         EXPECT_DOUBLE_EQ(box->x() - 20, c.x) << c.h << "/" << c.v;
@@ -57,7 +44,7 @@ TEST(StageLocator, SidesPutTheVisibleEdgeAgainstTheStage)
 TEST(StageLocator, PositionFaceFloatAndPanelCentre)
 {
     StageDriver::startup(make<Stage>(800, 600));
-    auto box = offsetBox();
+    auto box = drawnBox(100, 50, -20, -10);
     box->setPosition(1, 2);
     StageLocator::setPosition(*box, "middle", "bottom");
     EXPECT_EQ(box->x(), 1);
