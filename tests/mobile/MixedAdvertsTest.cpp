@@ -215,6 +215,7 @@ TEST_F(MixedAdvertsTest, BannerPositionNumbersOutsideTheNineKeepThePosition)
     startWith(Response::page(""), "kids");
     ane().initAds("kids", "high", 8);
     ane().initAds("kids", "high", 9);
+    host->advance(kSettleMs); // the fetches the two calls started end before the test does
     EXPECT_EQ(ane().bannerPosition, static_cast<int>(AdManager::Position::BottomRight));
 }
 
