@@ -8,6 +8,11 @@
 #include "tkit/data/Dictionary.h"
 #include "tkit/data/SingletonPool.h"
 #include "tkit/driver/EnterFrameDriver.h"
+#include "tkit/net/QoByteLoader.h"
+#include "tkit/net/QoDisplayLoader.h"
+#include "tkit/net/QoLoader.h"
+#include "tkit/net/QoSoundLoader.h"
+#include "tkit/net/QoStringLoader.h"
 #include "tkit/utils/core/Singleton.h"
 
 namespace tkit::utils::core {
@@ -22,6 +27,11 @@ void registerFrameworkClasses()
     Registry::add<data::Date>("net.tesmo.tkit.data.Date");
     Registry::add<data::Dictionary>("net.tesmo.tkit.data.Dictionary");
     common::utils::QoObject::registerRecord<common::utils::QoObject>("net.tesmo.common.utils.QoObject");
+    Registry::add<net::QoLoader>("net.tesmo.tkit.net.QoLoader");
+    Registry::add<net::QoStringLoader>("net.tesmo.tkit.net.QoStringLoader");
+    Registry::add<net::QoByteLoader>("net.tesmo.tkit.net.QoByteLoader");
+    Registry::add<net::QoSoundLoader>("net.tesmo.tkit.net.QoSoundLoader");
+    Registry::add<net::QoDisplayLoader>("net.tesmo.tkit.net.QoDisplayLoader");
 }
 
 } // namespace tkit::utils::core
