@@ -2,6 +2,9 @@
 
 #include "common/driver/ClockDriver.h"
 #include "common/driver/SecondDriver.h"
+#include "common/manager/ConfigManager.h"
+#include "common/net/resource/ConfigLoader.h"
+#include "common/net/resource/ResourceVo.h"
 #include "common/utils/QoObject.h"
 #include "runtime/core/Registry.h"
 #include "tkit/data/Date.h"
@@ -32,6 +35,9 @@ void registerFrameworkClasses()
     Registry::add<net::QoByteLoader>("net.tesmo.tkit.net.QoByteLoader");
     Registry::add<net::QoSoundLoader>("net.tesmo.tkit.net.QoSoundLoader");
     Registry::add<net::QoDisplayLoader>("net.tesmo.tkit.net.QoDisplayLoader");
+    Registry::add<common::net::resource::ResourceVo>("net.tesmo.common.net.resource.ResourceVo");
+    Registry::add<common::net::resource::ConfigLoader>("net.tesmo.common.net.resource.ConfigLoader");
+    Registry::add<common::manager::ConfigManager>("net.tesmo.common.manager.ConfigManager");
 }
 
 } // namespace tkit::utils::core
