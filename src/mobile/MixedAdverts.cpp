@@ -94,6 +94,7 @@ void MixedAdverts::fetchList()
     loader_->addEventListener(runtime::io::ErrorEvent::SECURITY_ERROR, {this, &MixedAdverts::listFailed});
     runtime::io::URLRequest request(server + std::string(AdIdList::kPath));
     request.timeoutMs = PhoneSettings::current().adServerTimeoutMs;
+    request.maxBytes = kMaxListBytes; // a server that answers without end is cut off, not buffered
     loader_->load(request);
 }
 

@@ -7,6 +7,7 @@
 #include "runtime/core/Event.h"
 #include "runtime/core/Object.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ public:
     static constexpr int kAdMobWeight = 30;
     static constexpr int kInMobiWeight = 70;
     static constexpr int kGatedAdMobWeight = 999;
+    // The advert list is a few lines of XML; an answer longer than this is no list.
+    static constexpr std::uint64_t kMaxListBytes = 256 * 1024;
     static constexpr int kGatedInMobiWeight = 1;
     static constexpr int kInMobiAloneWeight = 100;
     static constexpr int kAdMobExtra = 5;

@@ -20,6 +20,7 @@ struct Exchange {
     FetchJob& job;
     FetchResult& result;
     CURL* handle;
+    std::uint64_t limit;
     bool opened = false;
 };
 
@@ -39,7 +40,7 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto& exchange = *static_cast<Exchange*>(user);
     std::size_t length = size * count;
-    if (stop(exchange) || exchange.result.bytes.size() + length > TransferLimits::kMaxBytes) {
+    if (stop(exchange) || exchange.result.bytes.size() + length > exchange.limit) {
         return 0; // aborts the exchange
     }
     auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
@@ -81,7 +82,7 @@ void HttpTransfer::run(const URLRequest& request, FetchJob& job, FetchResult& re
         return;
     }
     CURL* curl = handle.get();
-    Exchange exchange{job, result, curl};
+    Exchange exchange{job, result, curl, std::min(request.maxBytes, TransferLimits::kMaxBytes)};
     char message[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
@@ -93,7 +94,7 @@ void HttpTransfer::run(const URLRequest& request, FetchJob& job, FetchResult& re
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs));
     curl_easy_setopt(
         curl, CURLOPT_CONNECTTIMEOUT_MS, std::min<long>(request.timeoutMs, TransferLimits::kConnectTimeoutMs));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(TransferLimits::kMaxBytes));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(exchange.limit));
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &exchange);

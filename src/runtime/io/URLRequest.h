@@ -2,6 +2,9 @@
 // What a transfer fetches: a path (relative to the content folder, absolute, or file://) or an http(s)
 // address, and for HTTP the method, a body and a time limit.
 
+#include "runtime/io/TransferLimits.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,9 @@ struct URLRequest {
     std::vector<std::string> headers; // "Name: value"
     // For the whole HTTP exchange, redirects included.
     int timeoutMs = kDefaultTimeoutMs;
+    // The most an HTTP answer may bring; a longer one ends in the error event. Never above the runtime's
+    // own bound.
+    std::uint64_t maxBytes = TransferLimits::kMaxBytes;
 };
 
 } // namespace runtime::io

@@ -71,6 +71,9 @@ TEST_F(URLLoaderTest, FailuresEndInOneErrorEvent)
     std::filesystem::create_directories(content / "folder");
     io::URLRequest slow = server.url("/slow");
     slow.timeoutMs = 200;
+    server.route("/long", Response::page(std::string(4096, 'x')));
+    io::URLRequest capped = server.url("/long");
+    capped.maxBytes = 1000;
 
     struct Case {
         io::URLRequest request;
@@ -83,6 +86,7 @@ TEST_F(URLLoaderTest, FailuresEndInOneErrorEvent)
         {"http://127.0.0.1:" + std::to_string(LoopbackHttpServer::unusedPort()) + "/x", "a refused connection"},
         {server.url("/cut"), "a body cut short"},
         {slow, "a time-out"},
+        {capped, "an answer longer than the request allows"},
     };
     for (const Case& c : cases) {
         auto loader = core::make<io::URLLoader>();
