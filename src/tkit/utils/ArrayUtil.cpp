@@ -10,7 +10,11 @@ namespace tkit::utils {
 
 using runtime::core::Array;
 using runtime::core::Value;
-using runtime::core::convert::looseEquals;
+
+bool ArrayUtil::fieldEquals(const Value& record, std::string_view paraname, const Value& value)
+{
+    return runtime::core::convert::looseEquals(Mapper::property(record, paraname), value);
+}
 
 Value ArrayUtil::remove(Array& array, const Value& obj)
 {
@@ -25,43 +29,21 @@ Value ArrayUtil::remove(Array& array, const Value& obj)
 
 Array ArrayUtil::removeByValue(Array& array, std::string_view paraname, const Value& value)
 {
-    Array collected;
-    for (const Value& item : array) {
-        if (looseEquals(Mapper::property(item, paraname), value)) {
-            collected.push_back(item);
-        }
-    }
-    for (const Value& item : collected) {
-        remove(array, item);
-    }
-    return collected;
+    return removeByValue<Value>(array, paraname, value);
 }
 
 std::int32_t ArrayUtil::replaceByValue(Array& array, std::string_view paraname, const Value& value, const Value& newObj)
 {
-    for (std::size_t i = 0; i < array.size(); ++i) {
-        if (looseEquals(Mapper::property(array[i], paraname), value)) {
-            array[i] = newObj;
-            return static_cast<std::int32_t>(i);
-        }
-    }
-    return -1;
+    return replaceByValue<Value>(array, paraname, value, newObj);
 }
 
-bool ArrayUtil::contain(const Array& array, const Value& value)
-{
-    return std::any_of(array.begin(), array.end(), [&](const Value& item) { return looseEquals(item, value); });
-}
+bool ArrayUtil::contain(const Array& array, const Value& value) { return contain<Value>(array, value); }
 
 Array ArrayUtil::randomArr(const Array& arr) { return Random::randomArr(arr); }
 
 void ArrayUtil::pushByIndex(Array& arr, std::int32_t index, const Array& elements)
 {
-    const auto at = static_cast<std::size_t>(std::max(index, 0));
-    if (at > arr.size()) {
-        arr.resize(at);
-    }
-    arr.insert(arr.begin() + static_cast<std::ptrdiff_t>(at), elements.begin(), elements.end());
+    pushByIndex<Value>(arr, index, elements);
 }
 
 Array ArrayUtil::getArr(const Value& obj)

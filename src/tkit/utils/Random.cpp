@@ -26,25 +26,9 @@ std::int32_t Random::integer(std::int32_t start, std::int32_t end)
     return runtime::core::convert::toInt32(static_cast<double>(start) + std::floor(width * draw() + kHalf));
 }
 
-Value Random::element(const Array& array)
-{
-    if (array.empty()) {
-        return Value(nullptr);
-    }
-    return array[static_cast<std::size_t>(integer(0, static_cast<std::int32_t>(array.size()) - 1))];
-}
+Value Random::element(const Array& array) { return element<Value>(array).value_or(Value(nullptr)); }
 
-Array Random::randomArr(const Array& arr)
-{
-    Array copy = arr;
-    for (std::size_t i = copy.size(); i != 0; --i) {
-        const auto index = static_cast<std::size_t>(std::floor(draw() * static_cast<double>(i)));
-        Value picked = copy[index];
-        copy.erase(copy.begin() + static_cast<std::ptrdiff_t>(index));
-        copy.push_back(std::move(picked));
-    }
-    return copy;
-}
+Array Random::randomArr(const Array& arr) { return randomArr<Value>(arr); }
 
 Value Random::elementWithChance(const Array& array, std::string_view valueName)
 {

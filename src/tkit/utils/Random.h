@@ -4,8 +4,11 @@
 
 #include "runtime/core/Value.h"
 
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace tkit::utils {
 
@@ -23,6 +26,28 @@ public:
     static runtime::core::Array randomArr(const runtime::core::Array& arr);
     // A pick weighted by each record's numeric field `valueName`; null when the weights sum to nothing.
     static runtime::core::Value elementWithChance(const runtime::core::Array& array, std::string_view valueName);
+
+    // The same on typed lists; element gives nothing for an empty list.
+    template <class T>
+    static std::optional<T> element(const std::vector<T>& array)
+    {
+        if (array.empty()) {
+            return std::nullopt;
+        }
+        return array[static_cast<std::size_t>(integer(0, static_cast<std::int32_t>(array.size()) - 1))];
+    }
+    template <class T>
+    static std::vector<T> randomArr(const std::vector<T>& arr)
+    {
+        std::vector<T> copy = arr;
+        for (std::size_t i = copy.size(); i != 0; --i) {
+            const auto index = static_cast<std::size_t>(std::floor(draw() * static_cast<double>(i)));
+            T picked = copy[index];
+            copy.erase(copy.begin() + static_cast<std::ptrdiff_t>(index));
+            copy.push_back(std::move(picked));
+        }
+        return copy;
+    }
 
     // One draw in [0, 1).
     static double draw();

@@ -78,3 +78,24 @@ TEST(ArrayUtilTest, GetArrListsValuesInOrder)
     EXPECT_EQ(ArrayUtil::getArr(obj), (Array{Value(2), Value(1)}));
     EXPECT_TRUE(ArrayUtil::getArr(Value(3)).empty());
 }
+
+TEST(ArrayUtilTest, TypedListsWorkTheSameWay)
+{
+    reflect_fixture::registerClasses();
+    auto five = make<reflect_fixture::Record>();
+    five->id = 5;
+    auto six = make<reflect_fixture::Record>();
+    six->id = 6;
+    std::vector<runtime::core::Ref<reflect_fixture::Record>> records{five, six};
+    const auto removed = ArrayUtil::removeByValue(records, "id", Value("5"));
+    ASSERT_EQ(removed.size(), 1U);
+    EXPECT_EQ(removed[0], five);
+    EXPECT_EQ(records.size(), 1U);
+
+    std::vector<int> numbers{1, 2, 3};
+    EXPECT_EQ(ArrayUtil::remove(numbers, 2), 2);
+    EXPECT_FALSE(ArrayUtil::remove(numbers, 9).has_value());
+    EXPECT_TRUE(ArrayUtil::contain(numbers, Value("3")));
+    ArrayUtil::pushByIndex(numbers, 4, std::vector<int>{7});
+    EXPECT_EQ(numbers, (std::vector<int>{1, 3, 0, 0, 7}));
+}

@@ -90,3 +90,12 @@ TEST(RandomTest, DirectionAndNumberStayInRange)
         EXPECT_TRUE(n >= -2 && n < 3);
     }
 }
+
+TEST(RandomTest, TypedListsPickAndShuffleToo)
+{
+    EXPECT_FALSE(Random::element(std::vector<std::string>{}).has_value());
+    EXPECT_EQ(Random::element(std::vector<std::string>{"Ann"}), "Ann");
+    std::vector<int> shuffled = Random::randomArr(std::vector<int>{3, 1, 2});
+    std::sort(shuffled.begin(), shuffled.end());
+    EXPECT_EQ(shuffled, (std::vector<int>{1, 2, 3}));
+}
