@@ -10,6 +10,7 @@
 #include "tkit/data/Date.h"
 #include "tkit/data/Dictionary.h"
 #include "tkit/data/SingletonPool.h"
+#include "tkit/display/QoSprite.h"
 #include "tkit/driver/EnterFrameDriver.h"
 #include "tkit/net/QoByteLoader.h"
 #include "tkit/net/QoDisplayLoader.h"
@@ -38,6 +39,7 @@ void registerFrameworkClasses()
     Registry::add<common::net::resource::ResourceVo>("net.tesmo.common.net.resource.ResourceVo");
     Registry::add<common::net::resource::ConfigLoader>("net.tesmo.common.net.resource.ConfigLoader");
     Registry::add<common::manager::ConfigManager>("net.tesmo.common.manager.ConfigManager");
+    Registry::add<display::QoSprite>("net.tesmo.tkit.display.QoSprite");
 }
 
 } // namespace tkit::utils::core
