@@ -3,6 +3,8 @@
 #include "runtime/core/Convert.h"
 #include "runtime/core/Registry.h"
 #include "runtime/io/ByteArray.h"
+#include "tkit/data/Dictionary.h"
+#include "tkit/data/Vector.h"
 #include "tkit/utils/Mapper.h"
 #include "tkit/utils/json/Json.h"
 
@@ -118,6 +120,19 @@ Value ObjectUtil::clone(const Value& obj)
     }
     if (!obj.isReference() || !obj.asReference()) {
         return obj;
+    }
+    // The framework's own keyed and typed lists carry their entries outside any field.
+    if (auto dictionary = obj.as<tkit::data::Dictionary>()) {
+        auto copy = runtime::core::make<tkit::data::Dictionary>();
+        for (const auto& [key, item] : *dictionary) {
+            copy->set(key, item);
+        }
+        return Value(copy);
+    }
+    if (auto vector = obj.as<tkit::data::Vector>()) {
+        auto copy = runtime::core::make<tkit::data::Vector>(vector->elementClass());
+        copy->items = vector->items;
+        return Value(copy);
     }
     const auto& source = *obj.asReference();
     runtime::core::Ref<runtime::core::Object> copy;

@@ -25,9 +25,9 @@ public:
     static runtime::core::Value combineObject(const runtime::core::Array& paras);
     // A copy as plain data, through JSON text.
     static runtime::core::Value deepClone(const runtime::core::Value& obj);
-    // A shallow copy: primitives as they are; lists and plain objects member by member; a registered
-    // object as a new object of its class with its public fields copied. An object whose class cannot be
-    // made by name gives null.
+    // A shallow copy: primitives as they are; lists, plain objects, dictionaries and typed lists entry by
+    // entry; a registered object as a new object of its class with its public fields copied. An object
+    // whose class cannot be made by name gives null.
     static runtime::core::Value clone(const runtime::core::Value& obj);
     static bool isPrimitiveType(const runtime::core::Value& o);
     // Whether the two values serialise to the same bytes.

@@ -1,7 +1,8 @@
 #include "tkit/utils/ObjectUtil.h"
 #include "ReflectFixture.h"
 
-#include "tkit/data/SingletonPool.h"
+#include "tkit/data/Dictionary.h"
+#include "tkit/data/Vector.h"
 
 using runtime::core::Array;
 using runtime::core::make;
@@ -116,4 +117,21 @@ TEST(ObjectUtilTest, PrimitiveTypesAndByteEquality)
     EXPECT_TRUE(ObjectUtil::equals(row(1, "a"), row(1, "a")));
     EXPECT_FALSE(ObjectUtil::equals(row(1, "a"), row(1, "b")));
     EXPECT_FALSE(ObjectUtil::equals(Value(1), Value("1")));
+}
+
+TEST(ObjectUtilTest, CloneCopiesTheEntriesOfDictionariesAndTypedLists)
+{
+    auto dictionary = make<tkit::data::Dictionary>();
+    dictionary->set(Value(1), Value("one"));
+    const auto dictionaryCopy = ObjectUtil::clone(Value(dictionary)).as<tkit::data::Dictionary>();
+    ASSERT_TRUE(dictionaryCopy);
+    EXPECT_NE(dictionaryCopy, dictionary);
+    EXPECT_EQ(dictionaryCopy->get(Value(1)), Value("one"));
+
+    auto vector = make<tkit::data::Vector>("String");
+    vector->items = {Value("a"), Value("b")};
+    const auto vectorCopy = ObjectUtil::clone(Value(vector)).as<tkit::data::Vector>();
+    ASSERT_TRUE(vectorCopy);
+    EXPECT_EQ(vectorCopy->elementClass(), "String");
+    EXPECT_EQ(vectorCopy->items, vector->items);
 }
