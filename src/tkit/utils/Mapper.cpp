@@ -21,6 +21,9 @@ namespace {
 
 constexpr std::string_view kRuntimePackage = "runtime.";
 constexpr std::string_view kHousePrefix = "net.tesmo.";
+constexpr std::string_view kStdPackage = "std.";
+// Lists of any element type are the plain list type.
+constexpr std::string_view kVectorName = "std.vector<";
 
 // A dotted qualified name with "::" before the class name, as type texts write it.
 std::string packageForm(const std::string& dotted)
@@ -49,7 +52,7 @@ std::string qualifiedName(std::type_index type)
     std::unique_ptr<char, void (*)(void*)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = Registry::normalize(status == 0 && demangled ? demangled.get() : type.name());
-    if (name.rfind(kRuntimePackage, 0) == 0 || name.find('.') == std::string::npos) {
+    if (name.rfind(kRuntimePackage, 0) == 0 || name.rfind(kStdPackage, 0) == 0 || name.find('.') == std::string::npos) {
         return name;
     }
     return std::string(kHousePrefix) + name;
@@ -81,7 +84,11 @@ std::string Mapper::typeText(const Field& field)
     if (type == typeid(std::string)) {
         return "String";
     }
-    return "Array";
+    const std::string name = qualifiedName(type);
+    if (name.rfind(kVectorName, 0) == 0) {
+        return "Array";
+    }
+    return packageForm(name);
 }
 
 Value Mapper::getVariablesMapObj(const Object& target)

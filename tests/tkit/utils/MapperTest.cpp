@@ -27,7 +27,7 @@ TEST_F(MapperTest, VariablesMapNamesEveryPublicFieldWithItsTypeText)
     }
     const std::map<std::string, std::string> expected{{"id", "int"}, {"name", "String"}, {"score", "Number"},
         {"on", "Boolean"}, {"count", "uint"}, {"any", "*"}, {"part", "net.tesmo.reflect_fixture::Part"},
-        {"list", "Array"}};
+        {"list", "Array"}, {"kind", "net.tesmo.reflect_fixture::Kind"}};
     EXPECT_EQ(texts, expected);
     EXPECT_EQ(Mapper::getVariablesMapObj(make<runtime::core::Object>()).size(), 0U);
 }

@@ -22,6 +22,8 @@ public:
     BOOST_DESCRIBE_CLASS(Base, (), (id, name), (), ())
 };
 
+enum class Kind { Plain, Fancy };
+
 class Record : public Base {
 public:
     double score = 1.5;
@@ -30,8 +32,9 @@ public:
     runtime::core::Value any;
     runtime::core::Ref<Part> part;
     std::vector<int> list;
+    Kind kind = Kind::Plain;
     int getter() const { return id; }
-    BOOST_DESCRIBE_CLASS(Record, (Base), (score, on, count, any, part, list), (), ())
+    BOOST_DESCRIBE_CLASS(Record, (Base), (score, on, count, any, part, list, kind), (), ())
 };
 
 inline void registerClasses()
