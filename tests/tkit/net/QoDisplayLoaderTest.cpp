@@ -158,3 +158,21 @@ TEST_F(DisplayLoader, NothingBeforeAStartAndNothingAfterAStop)
     EXPECT_EQ(receiver->count("complete"), 1);
     EXPECT_TRUE(cast<runtime::display::Bitmap>(loader->getData().as<runtime::core::Object>()));
 }
+
+TEST_F(DisplayLoader, ALoadStartedFromTheCompletionCallbackKeepsItsOwnCallbacks)
+{
+    writeFile(content / "a.clip", "sprite again.Box\n  shape rect=0,0,1,1 fill=#000000\n");
+    writeFile(content / "b.png", redPicture(2, 2));
+    auto loader = make<QoDisplayLoader>();
+    auto first = make<Receiver>();
+    auto second = make<Receiver>();
+    first->then = [&] { second->start(*loader, "b.png"); };
+    first->start(*loader, "a.clip");
+    settle();
+
+    EXPECT_EQ(first->count("complete"), 1);
+    EXPECT_EQ(second->count("complete"), 1);
+    auto bitmap = cast<runtime::display::Bitmap>(loader->getData().as<runtime::core::Object>());
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->bitmapData()->width(), 2);
+}
