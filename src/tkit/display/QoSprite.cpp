@@ -106,18 +106,19 @@ void QoSprite::startMoveDrag(bool lockCenter, runtime::geom::Rectangle* bounds, 
         dragOffsetY_ = lockDragY;
     }
     dragBounds_ = bounds != nullptr ? std::optional(*bounds) : std::nullopt;
-    if (dragStage_ == nullptr) {
-        dragStage_ = stage()->self<runtime::display::Stage>();
-        dragStage_->addEventListener(MouseEvent::MOUSE_MOVE, {this, &QoSprite::onDragMove});
+    if (!isMoveDragging()) {
+        auto dragStage = stage()->self<runtime::display::Stage>();
+        dragStage->addEventListener(MouseEvent::MOUSE_MOVE, {this, &QoSprite::onDragMove});
+        dragStage_ = dragStage;
     }
 }
 
 void QoSprite::stopMoveDrag()
 {
-    if (dragStage_ != nullptr) {
-        dragStage_->removeEventListener(MouseEvent::MOUSE_MOVE, {this, &QoSprite::onDragMove});
-        dragStage_ = nullptr;
+    if (auto dragStage = dragStage_.lock()) {
+        dragStage->removeEventListener(MouseEvent::MOUSE_MOVE, {this, &QoSprite::onDragMove});
     }
+    dragStage_.reset();
 }
 
 void QoSprite::onDragMove(runtime::core::Event& /*event*/)

@@ -48,7 +48,7 @@ public:
     virtual void startMoveDrag(
         bool lockCenter = false, runtime::geom::Rectangle* bounds = nullptr, int lockDragX = 0, int lockDragY = 0);
     virtual void stopMoveDrag();
-    bool isMoveDragging() const { return dragStage_ != nullptr; }
+    bool isMoveDragging() const { return !dragStage_.expired(); }
 
     // Drops the listeners, ends a drag, detaches, then disposes the direct children that are disposable.
     void dispose() override;
@@ -60,7 +60,8 @@ private:
     std::optional<runtime::geom::Rectangle> dragBounds_;
     double dragOffsetX_ = 0;
     double dragOffsetY_ = 0;
-    Ref<runtime::display::Stage> dragStage_;
+    // The stage the drag listens to, also after the sprite has left it.
+    runtime::core::WeakRef<runtime::display::Stage> dragStage_;
 };
 
 } // namespace tkit::display

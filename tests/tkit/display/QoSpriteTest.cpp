@@ -175,4 +175,12 @@ TEST(QoSprite, DragFollowsThePointerWithinNormalisedBounds)
     pointerMove(20, 20);
     EXPECT_EQ(sprite->x(), 105);
     EXPECT_FALSE(stage->hasEventListener(runtime::display::MouseEvent::MOUSE_MOVE));
+
+    // Off the stage a running drag moves nothing, and stopping it still leaves the stage it started on.
+    sprite->startMoveDrag(true);
+    parent->removeChild(*sprite);
+    pointerMove(300, 200);
+    EXPECT_EQ(sprite->x(), 105);
+    sprite->stopMoveDrag();
+    EXPECT_FALSE(stage->hasEventListener(runtime::display::MouseEvent::MOUSE_MOVE));
 }
