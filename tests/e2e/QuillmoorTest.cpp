@@ -1,6 +1,6 @@
 // Quillmoor played through the drive tool's commands on the headless host, as a player would.
 
-#include "Session.h"
+#include "Driver.h"
 
 #include "escape/Quillmoor.h"
 #include "runtime/core/Clock.h"
@@ -31,7 +31,7 @@ protected:
         stage_ = game().makeStage();
         host_ = std::make_unique<runtime::host::headless::HeadlessHost>(stage_);
         game().start(stage_, options);
-        session_ = std::make_unique<drive::Session>(*host_);
+        driver_ = std::make_unique<drive::Driver>(*host_);
     }
     void TearDown() override { std::filesystem::remove_all(data_); }
 
@@ -39,7 +39,7 @@ protected:
 
     Value run(std::string_view command)
     {
-        Value answer = session_->run(command);
+        Value answer = driver_->run(command);
         EXPECT_TRUE(answer["ok"].toBoolean()) << command << ": " << answer["error"].toString();
         return answer;
     }
@@ -61,7 +61,7 @@ protected:
     std::filesystem::path data_;
     runtime::core::Ref<runtime::display::Stage> stage_;
     std::unique_ptr<runtime::host::headless::HeadlessHost> host_;
-    std::unique_ptr<drive::Session> session_;
+    std::unique_ptr<drive::Driver> driver_;
 };
 
 TEST_F(QuillmoorTest, TheShotPlaysToItsEndAndAgainOnAClick)
@@ -83,7 +83,7 @@ TEST_F(QuillmoorTest, TheShotPlaysToItsEndAndAgainOnAClick)
     run("click DemoShot/AgainButton");
     run("frames 2");
     EXPECT_LT(node(run("tree")["tree"], "DemoShot")["frame"].toNumber(), 5);
-    EXPECT_FALSE(session_->run("click again")["ok"].toBoolean()) << "the button leaves with the end";
+    EXPECT_FALSE(driver_->run("click again")["ok"].toBoolean()) << "the button leaves with the end";
 
     std::filesystem::path picture = data_ / "shot.png";
     run("shot " + picture.string());
@@ -93,16 +93,16 @@ TEST_F(QuillmoorTest, TheShotPlaysToItsEndAndAgainOnAClick)
 
 TEST_F(QuillmoorTest, CommandsAnswerFailuresInJson)
 {
-    EXPECT_EQ(session_->execute("jump"), R"({"ok":false,"error":"unknown command: jump"})");
-    EXPECT_FALSE(session_->run("click nothing/here")["ok"].toBoolean());
+    EXPECT_EQ(driver_->execute("jump"), R"({"ok":false,"error":"unknown command: jump"})");
+    EXPECT_FALSE(driver_->run("click nothing/here")["ok"].toBoolean());
     for (const char* bad :
         {"wait soon", "wait -5", "wait 1e300", "wait 2.5", "frames -1", "frames 1e12", "until again -5"}) {
-        Value answer = session_->run(bad);
+        Value answer = driver_->run(bad);
         EXPECT_FALSE(answer["ok"].toBoolean()) << bad;
         EXPECT_FALSE(answer["error"].toString().empty()) << bad;
     }
     EXPECT_EQ(run("stats")["frames"].toNumber(), 0) << "a refused command runs no frame";
-    EXPECT_FALSE(session_->run("until again 100")["ok"].toBoolean());
+    EXPECT_FALSE(driver_->run("until again 100")["ok"].toBoolean());
 }
 
 } // namespace

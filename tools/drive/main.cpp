@@ -1,8 +1,8 @@
 // drive GAME [game options] [--seed N] [--now 'YYYY-MM-DD hh:mm:ss']: plays a game on the headless host
 // by commands read one per line, each answered by one line of JSON. It ends with its input.
 
+#include "Driver.h"
 #include "Games.h"
-#include "Session.h"
 
 #include "runtime/core/Clock.h"
 #include "runtime/core/Convert.h"
@@ -77,13 +77,13 @@ int main(int argc, char** argv)
     auto stage = game.makeStage();
     runtime::host::headless::HeadlessHost host(stage);
     host.loop().guard("start", [&] { game.start(stage, options); });
-    drive::Session session(host);
+    drive::Driver driver(host);
     std::string line;
     while (std::getline(std::cin, line)) {
         if (line.empty()) {
             continue;
         }
-        std::cout << session.execute(line) << std::endl; // flushed: a driver waits for each answer
+        std::cout << driver.execute(line) << std::endl; // flushed: whoever drives waits for each answer
     }
     return 0;
 }

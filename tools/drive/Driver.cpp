@@ -1,4 +1,4 @@
-#include "Session.h"
+#include "Driver.h"
 
 #include "Finder.h"
 #include "Tree.h"
@@ -136,14 +136,14 @@ Value point(const runtime::geom::Point& at)
 
 } // namespace
 
-Session::Session(runtime::host::headless::HeadlessHost& host)
+Driver::Driver(runtime::host::headless::HeadlessHost& host)
     : host_(host)
 {
 }
 
-std::string Session::execute(std::string_view line) { return runtime::core::json::stringify(run(line)); }
+std::string Driver::execute(std::string_view line) { return runtime::core::json::stringify(run(line)); }
 
-Value Session::run(std::string_view line)
+Value Driver::run(std::string_view line)
 {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) {
         line.remove_suffix(1);
@@ -162,7 +162,7 @@ Value Session::run(std::string_view line)
     }
 }
 
-Value Session::command(std::string_view name, const std::vector<std::string>& words, std::string_view rest)
+Value Driver::command(std::string_view name, const std::vector<std::string>& words, std::string_view rest)
 {
     if (name == "wait") {
         host_.advance(count(words, 1, "milliseconds", kMostMs));
@@ -249,7 +249,7 @@ Value Session::command(std::string_view name, const std::vector<std::string>& wo
     return failure("unknown command: " + std::string(name));
 }
 
-Value Session::until(const std::string& path, std::int64_t limitMs)
+Value Driver::until(const std::string& path, std::int64_t limitMs)
 {
     Finder finder(*host_.stage());
     std::int64_t start = runtime::core::Clock::now();
@@ -267,7 +267,7 @@ Value Session::until(const std::string& path, std::int64_t limitMs)
     }
 }
 
-Value Session::click(const std::string& path)
+Value Driver::click(const std::string& path)
 {
     Finder finder(*host_.stage());
     if (finder.find(path).empty()) {
@@ -284,7 +284,7 @@ Value Session::click(const std::string& path)
     return ok(fields);
 }
 
-Value Session::stats() const
+Value Driver::stats() const
 {
     auto& mixer = runtime::audio::Mixer::instance();
     Array sounds;

@@ -11,12 +11,12 @@
 
 namespace drive {
 
-class Session {
+class Driver {
 public:
     // How long `until` waits when no limit is given.
     static constexpr std::int64_t kDefaultUntilMs = 600000;
 
-    explicit Session(runtime::host::headless::HeadlessHost& host);
+    explicit Driver(runtime::host::headless::HeadlessHost& host);
 
     // Runs one command line and gives its answer as one line of JSON.
     std::string execute(std::string_view line);
