@@ -252,16 +252,9 @@ std::string Csv::encodeField(const std::string& field) const
 
 std::string Csv::encode()
 {
-    Records all;
-    if (headerHasValues()) {
-        embededHeader_ = true;
-        all.push_back(header_);
-    }
-    if (const Records* list = records()) {
-        all.insert(all.end(), list->begin(), list->end());
-    }
     std::string text;
-    for (const Record& record : all) {
+    // Each record is written where it lies: copying them all first doubled the work on large tables.
+    auto write = [&](const Record& record) {
         for (std::size_t i = 0; i < record.size(); ++i) {
             if (i > 0) {
                 text += fieldSeperator_;
@@ -269,6 +262,15 @@ std::string Csv::encode()
             text += encodeField(record[i]);
         }
         text += recordsetDelimiter_;
+    };
+    if (headerHasValues()) {
+        embededHeader_ = true;
+        write(header_);
+    }
+    if (const Records* list = records()) {
+        for (const Record& record : *list) {
+            write(record);
+        }
     }
     data_ = text;
     return text;
