@@ -17,6 +17,7 @@
 #include "tkit/net/QoLoader.h"
 #include "tkit/net/QoSoundLoader.h"
 #include "tkit/net/QoStringLoader.h"
+#include "tkit/sound/BgmPlayer.h"
 #include "tkit/utils/core/Singleton.h"
 
 namespace tkit::utils::core {
@@ -40,6 +41,7 @@ void registerFrameworkClasses()
     Registry::add<common::net::resource::ConfigLoader>("net.tesmo.common.net.resource.ConfigLoader");
     Registry::add<common::manager::ConfigManager>("net.tesmo.common.manager.ConfigManager");
     Registry::add<display::QoSprite>("net.tesmo.tkit.display.QoSprite");
+    Registry::add<sound::BgmPlayer>("net.tesmo.tkit.sound.BgmPlayer");
 }
 
 } // namespace tkit::utils::core
