@@ -65,7 +65,8 @@ void BgmPlayer::continu()
 void BgmPlayer::stop(const StopCallback& onStop)
 {
     runtime::core::trace("开始了停止BGM" + std::to_string(status_));
-    onStop_ = onStop;
+    // A stop under way keeps its caller alive until it has been told.
+    onStop_ = onStop.owning();
     killFade();
     if (status_ == STATUS_PLAYING) {
         fadeOut(Fade::ForStop);

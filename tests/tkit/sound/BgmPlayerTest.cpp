@@ -243,3 +243,21 @@ TEST(BgmPlayerName, MadeByItsNameOnceOnly)
     EXPECT_DOUBLE_EQ(BgmPlayer::getInstance()->volume(), 1);
     EXPECT_THROW(make<BgmPlayer>(), tkit::utils::core::IllegalOperationError);
 }
+
+TEST_F(Music, AStopUnderWayTellsACallerThatNobodyElseKeeps)
+{
+    auto a = track("a");
+    playFull(a);
+    int told = 0;
+    struct Caller : runtime::core::Object {
+        int* told = nullptr;
+        void stopped() { ++*told; }
+    };
+    auto caller = make<Caller>();
+    caller->told = &told;
+    player->stop({caller.get(), &Caller::stopped});
+    caller.reset();
+    advance(kFadeMs + kSlackMs);
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(player->onStop().empty());
+}
