@@ -3,6 +3,7 @@
 #include "runtime/clip/Library.h"
 #include "runtime/clip/MovieClip.h"
 #include "runtime/core/Log.h"
+#include "tkit/display/BitMouseClip.h"
 #include "tkit/display/struct/BitFrame.h"
 #include "tkit/utils/FrameCatcher.h"
 
@@ -65,6 +66,18 @@ Ref<BitmapData> BitFactory::createBitmapData(std::string_view mappingName)
     }
     runtime::core::trace("工厂和域中均没有名为" + std::string(mappingName) + "的bitmapData");
     return nullptr;
+}
+
+Ref<BitClip> BitFactory::createBitClip(std::string_view className, std::uint32_t fps, bool useBitMouse)
+{
+    auto collector = createBitFrameCollector(className);
+    if (!collector) {
+        throw std::invalid_argument("[BitFactory]没有找到名为" + std::string(className) + "的帧序列");
+    }
+    if (useBitMouse) {
+        return make<BitMouseClip>(collector, fps);
+    }
+    return make<BitClip>(collector, fps);
 }
 
 bool BitFactory::hasBitmapData(std::string_view mappingName) { return createBitmapData(mappingName) != nullptr; }

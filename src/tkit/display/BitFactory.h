@@ -5,11 +5,14 @@
 #include "runtime/display/BitmapData.h"
 #include "tkit/display/struct/FrameCollector.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace tkit::display {
+
+class BitClip;
 
 class BitFactory {
 public:
@@ -21,6 +24,10 @@ public:
         std::string_view mappingName, std::string_view pixelSnapping = "auto", bool smoothing = false);
     static runtime::core::Ref<runtime::display::BitmapData> createBitmapData(std::string_view mappingName);
     static bool hasBitmapData(std::string_view mappingName);
+    // A bitmap clip over the cached sequence of the name (one with the alpha hit test when useBitMouse
+    // is set); a name without a sequence is an error.
+    static runtime::core::Ref<BitClip> createBitClip(
+        std::string_view className, std::uint32_t fps, bool useBitMouse = false);
     // Replacing an entry does not free what it held.
     static void mappingBitmapData(std::string_view mappingName, runtime::core::Ref<runtime::display::BitmapData> bmd);
     static void mappingFrameCollector(

@@ -1,0 +1,14 @@
+#pragma once
+// A bitmap sprite whose pointer input follows the alpha of the pixel under the pointer.
+
+#include "tkit/display/BitSprite.h"
+#include "tkit/display/BitMouseInput.h"
+
+namespace tkit::display {
+
+class BitMouseSprite : public BitMouseInput<BitSprite> {
+public:
+    using BitMouseInput::BitMouseInput;
+};
+
+} // namespace tkit::display
