@@ -1,5 +1,9 @@
 #include "tkit/display/BitClip.h"
 
+#include "runtime/clip/ClipReader.h"
+#include "runtime/clip/Library.h"
+#include "runtime/clip/MovieClip.h"
+
 #include "../driver/FrameFixture.h"
 #include "tkit/display/BitFactory.h"
 #include "tkit/display/BitMouseClip.h"
@@ -7,6 +11,7 @@
 #include "tkit/event/QoEvent.h"
 #include "tkit/utils/Director.h"
 
+#include <filesystem>
 #include <vector>
 
 using runtime::core::make;
@@ -191,4 +196,21 @@ TEST_F(Clip, RemoveMovieDetachesAndStops)
     box->addChild(make<runtime::display::Sprite>());
     Director::removeMoviesChild(box);
     EXPECT_EQ(box->numChildren(), 0);
+}
+
+TEST_F(Clip, AnAuthoredClipPlaysOnceFromFrameOneAndLeavesItsParentByDefault)
+{
+    runtime::clip::ClipReader::readText(*runtime::clip::Library::shared(),
+        "clip once.Spin frames 3\n  place once.Dot\nsprite once.Dot\n  shape rect=0,0,2,2 fill=#000000\n",
+        "once.clip", std::filesystem::temp_directory_path());
+    auto movie = std::dynamic_pointer_cast<runtime::clip::MovieClip>(runtime::clip::Library::shared()->create("once.Spin"));
+    ASSERT_TRUE(movie);
+    stage->addChild(movie);
+    movie->gotoAndStop(3);
+    Director::playOnceMC(movie);
+    EXPECT_EQ(movie->currentFrame(), 1);
+    for (int i = 0; i < 6 && movie->parent(); ++i) {
+        frame();
+    }
+    EXPECT_EQ(movie->parent(), nullptr);
 }

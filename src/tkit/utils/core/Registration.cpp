@@ -10,6 +10,8 @@
 #include "tkit/data/Date.h"
 #include "tkit/data/Dictionary.h"
 #include "tkit/data/SingletonPool.h"
+#include "tkit/display/BitMouseSprite.h"
+#include "tkit/display/BitSprite.h"
 #include "tkit/display/QoSprite.h"
 #include "tkit/driver/EnterFrameDriver.h"
 #include "tkit/net/QoByteLoader.h"
@@ -42,6 +44,8 @@ void registerFrameworkClasses()
     Registry::add<common::manager::ConfigManager>("net.tesmo.common.manager.ConfigManager");
     Registry::add<display::QoSprite>("net.tesmo.tkit.display.QoSprite");
     Registry::add<sound::BgmPlayer>("net.tesmo.tkit.sound.BgmPlayer");
+    Registry::add<display::BitSprite>("net.tesmo.tkit.display.BitSprite");
+    Registry::add<display::BitMouseSprite>("net.tesmo.tkit.display.BitMouseSprite");
 }
 
 } // namespace tkit::utils::core
