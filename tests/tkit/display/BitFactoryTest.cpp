@@ -121,3 +121,18 @@ TEST_F(Cache, MappingOverAKeyLeavesTheOldDataAndRemovingFreesTheNew)
     EXPECT_TRUE(BitFactory::hasBitFrameCollector("pic"));
     BitFactory::removeBitmapDataMapping("pic");
 }
+
+TEST_F(Cache, NestedClipsAreCapturedInStepWithTheirParent)
+{
+    runtime::clip::ClipReader::readText(*runtime::clip::Library::shared(),
+        "clip nest.Outer frames 2\n  place nest.Inner\n"
+        "clip nest.Inner frames 2\n  place nest.Dot 2\n"
+        "sprite nest.Dot\n  shape rect=0,0,2,2 fill=#0000ff\n",
+        "nest.clip", std::filesystem::temp_directory_path());
+    auto collector = BitFactory::createBitFrameCollector("nest.Outer");
+    ASSERT_TRUE(collector);
+    const auto& empty = collector->get(0)->bitmapData();
+    const auto& dot = collector->get(1)->bitmapData();
+    EXPECT_EQ(empty->getPixel32(0, 0) >> 24, 0U) << "the inner clip shows nothing on its first frame";
+    EXPECT_EQ(dot->getPixel32(0, 0), 0xFF0000FFU) << "and its dot on the second, with the outer clip";
+}
