@@ -1,8 +1,8 @@
 #pragma once
 // A bitmap sprite whose pointer input follows the alpha of the pixel under the pointer.
 
-#include "tkit/display/BitSprite.h"
 #include "tkit/display/BitMouseInput.h"
+#include "tkit/display/BitSprite.h"
 
 namespace tkit::display {
 

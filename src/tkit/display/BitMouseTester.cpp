@@ -29,8 +29,8 @@ bool BitMouseTester::alphaHit(const runtime::display::Sprite& owner, const runti
         return false;
     }
     const auto local = bitmap->globalToLocal({stageX, stageY});
-    const std::uint32_t alpha
-        = bitmap->bitmapData()->getPixel32(static_cast<int>(local.x), static_cast<int>(local.y)) >> kAlphaShift;
+    const std::uint32_t alpha =
+        bitmap->bitmapData()->getPixel32(static_cast<int>(local.x), static_cast<int>(local.y)) >> kAlphaShift;
     return alpha > minAlphaValue;
 }
 

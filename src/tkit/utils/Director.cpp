@@ -27,8 +27,7 @@ void Director::playOnce(const Ref<display::BitClip>& bmc, Completion onComplete,
     watch(bmc, std::move(onComplete), std::move(para));
 }
 
-void Director::playOnceMC(
-    const Ref<runtime::clip::MovieClip>& mc, Completion onComplete, std::optional<Arguments> para)
+void Director::playOnceMC(const Ref<runtime::clip::MovieClip>& mc, Completion onComplete, std::optional<Arguments> para)
 {
     mc->gotoAndPlay(kFirstFrame);
     if (!onComplete) {

@@ -14,12 +14,12 @@
 
 namespace tkit::utils {
 
+using display::structs::BitFrame;
+using display::structs::FrameCollector;
 using runtime::core::make;
 using runtime::core::Ref;
 using runtime::display::BitmapData;
 using runtime::display::DisplayObject;
-using display::structs::BitFrame;
-using display::structs::FrameCollector;
 
 namespace {
 

@@ -201,9 +201,10 @@ TEST_F(Clip, RemoveMovieDetachesAndStops)
 TEST_F(Clip, AnAuthoredClipPlaysOnceFromFrameOneAndLeavesItsParentByDefault)
 {
     runtime::clip::ClipReader::readText(*runtime::clip::Library::shared(),
-        "clip once.Spin frames 3\n  place once.Dot\nsprite once.Dot\n  shape rect=0,0,2,2 fill=#000000\n",
-        "once.clip", std::filesystem::temp_directory_path());
-    auto movie = std::dynamic_pointer_cast<runtime::clip::MovieClip>(runtime::clip::Library::shared()->create("once.Spin"));
+        "clip once.Spin frames 3\n  place once.Dot\nsprite once.Dot\n  shape rect=0,0,2,2 fill=#000000\n", "once.clip",
+        std::filesystem::temp_directory_path());
+    auto movie =
+        std::dynamic_pointer_cast<runtime::clip::MovieClip>(runtime::clip::Library::shared()->create("once.Spin"));
     ASSERT_TRUE(movie);
     stage->addChild(movie);
     movie->gotoAndStop(3);

@@ -87,8 +87,9 @@ TEST_F(Cache, AskingForBitmapDataRasterisesTheClassAndHandsOutTheFirstFrame)
 TEST_F(Cache, ANameThatIsNeitherMappedNorAClassWritesBothLinesAndYieldsNothing)
 {
     EXPECT_FALSE(BitFactory::createBitmapData("no.Such"));
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "[BitFactory.createBitFrameCollector]no.Such,没有找到相应的类", "工厂和域中均没有名为no.Such的bitmapData"}));
+    EXPECT_EQ(lines,
+        (std::vector<std::string>{"[BitFactory.createBitFrameCollector]no.Such,没有找到相应的类",
+            "工厂和域中均没有名为no.Such的bitmapData"}));
     EXPECT_FALSE(BitFactory::hasBitmapData("no.Such"));
     EXPECT_FALSE(BitFactory::hasBitFrameCollector("no.Such"));
     auto empty = BitFactory::createBitmap("no.Such");
