@@ -37,7 +37,14 @@ protected:
         runtime::audio::Mixer::instance().useSilent();
         host = std::make_unique<runtime::host::headless::HeadlessHost>(make<runtime::display::Stage>());
     }
-    ~SoundTest() override { runtime::core::Log::setSink(previous); }
+    ~SoundTest() override
+    {
+        // A playing channel owns its listeners, and a sound that listens holds its channel: stopping every
+        // channel lets them go, as the end of a game does.
+        runtime::audio::Mixer::instance().stopAll();
+        host->frames(1);
+        runtime::core::Log::setSink(previous);
+    }
 
     // A fresh runtime sound of the one-second tone, ready to play.
     static Ref<runtime::audio::Sound> tone()
