@@ -1,9 +1,12 @@
 #include "tkit/utils/core/Registration.h"
 
+#include "common/center/LoaderCenter.h"
 #include "common/driver/ClockDriver.h"
 #include "common/driver/SecondDriver.h"
 #include "common/manager/ConfigManager.h"
+#include "common/manager/RM.h"
 #include "common/net/resource/ConfigLoader.h"
+#include "common/net/resource/ResourceLoader.h"
 #include "common/net/resource/ResourceVo.h"
 #include "common/utils/QoObject.h"
 #include "runtime/core/Registry.h"
@@ -46,6 +49,17 @@ void registerFrameworkClasses()
     Registry::add<sound::BgmPlayer>("net.tesmo.tkit.sound.BgmPlayer");
     Registry::add<display::BitSprite>("net.tesmo.tkit.display.BitSprite");
     Registry::add<display::BitMouseSprite>("net.tesmo.tkit.display.BitMouseSprite");
+    Registry::add<common::manager::RM>("net.tesmo.common.manager.RM");
+    Registry::add<common::manager::BaseResourceManager>("net.tesmo.common.manager.BaseResourceManager");
+    Registry::add<common::manager::SwfManager>("net.tesmo.common.manager.SwfManager");
+    Registry::add<common::manager::XmlManager>("net.tesmo.common.manager.XmlManager");
+    Registry::add<common::manager::PicManager>("net.tesmo.common.manager.PicManager");
+    Registry::add<common::manager::TxtManager>("net.tesmo.common.manager.TxtManager");
+    Registry::add<common::manager::CsvManager>("net.tesmo.common.manager.CsvManager");
+    Registry::add<common::manager::SndManager>("net.tesmo.common.manager.SndManager");
+    Registry::add<common::manager::ByteManager>("net.tesmo.common.manager.ByteManager");
+    Registry::add<common::net::resource::ResourceLoader>("net.tesmo.common.net.resource.ResourceLoader");
+    Registry::add<common::center::LoaderCenter>("net.tesmo.common.center.LoaderCenter");
 }
 
 } // namespace tkit::utils::core
