@@ -1,5 +1,6 @@
 #include "tkit/utils/Director.h"
 
+#include "common/view/tools/BitClipOncer.h"
 #include "runtime/clip/MovieClip.h"
 #include "runtime/core/Event.h"
 #include "tkit/display/BitClip.h"
@@ -39,6 +40,24 @@ void Director::playOnceMC(const Ref<runtime::clip::MovieClip>& mc, Completion on
         para = Arguments{runtime::core::Value(Ref<runtime::core::Object>(mc))};
     }
     watch(mc, std::move(onComplete), std::move(para));
+}
+
+void Director::playOnceBMCO(
+    const Ref<common::view::tools::BitClipOncer>& bmco, Completion onComplete, std::optional<Arguments> para)
+{
+    bmco->playFromFrame(kFirstFrame);
+    std::weak_ptr<common::view::tools::BitClipOncer> weak = bmco;
+    watch(
+        bmco,
+        [weak, then = std::move(onComplete)](const Arguments& args) {
+            if (auto clip = weak.lock()) {
+                clip->reset();
+            }
+            if (then) {
+                then(args);
+            }
+        },
+        std::move(para));
 }
 
 void Director::watch(const Ref<DisplayObject>& clip, Completion onComplete, std::optional<Arguments> para)

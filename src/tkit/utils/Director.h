@@ -17,6 +17,10 @@ namespace tkit::display {
 class BitClip;
 }
 
+namespace common::view::tools {
+class BitClipOncer;
+}
+
 namespace tkit::utils {
 
 class Director {
@@ -31,6 +35,10 @@ public:
     // Plays the clip from frame 1; without onComplete it is taken off the display at the end.
     static void playOnceMC(const runtime::core::Ref<runtime::clip::MovieClip>& mc, Completion onComplete = nullptr,
         std::optional<Arguments> para = std::nullopt);
+    // Plays the one-shot clip from frame 1; at the end of its run its reset stops it and sends it back to
+    // its pool. A callback given runs after the reset, with its argument list.
+    static void playOnceBMCO(const runtime::core::Ref<common::view::tools::BitClipOncer>& bmco,
+        Completion onComplete = nullptr, std::optional<Arguments> para = std::nullopt);
     // Detaches the object, and stops it when it is a clip.
     static void removeMovie(const runtime::core::Ref<runtime::display::DisplayObject>& m);
     // Removes every child of a container, without disposing them.

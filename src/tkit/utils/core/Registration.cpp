@@ -1,13 +1,16 @@
 #include "tkit/utils/core/Registration.h"
 
 #include "common/center/LoaderCenter.h"
+#include "common/center/SoundCenter.h"
 #include "common/driver/ClockDriver.h"
 #include "common/driver/SecondDriver.h"
 #include "common/manager/ConfigManager.h"
+#include "common/manager/DM.h"
 #include "common/manager/RM.h"
 #include "common/net/resource/ConfigLoader.h"
 #include "common/net/resource/ResourceLoader.h"
 #include "common/net/resource/ResourceVo.h"
+#include "common/pool/BMCPool.h"
 #include "common/utils/QoObject.h"
 #include "runtime/core/Registry.h"
 #include "tkit/data/Date.h"
@@ -49,6 +52,8 @@ void registerFrameworkClasses()
     Registry::add<sound::BgmPlayer>("net.tesmo.tkit.sound.BgmPlayer");
     Registry::add<display::BitSprite>("net.tesmo.tkit.display.BitSprite");
     Registry::add<display::BitMouseSprite>("net.tesmo.tkit.display.BitMouseSprite");
+    Registry::add<common::pool::BMCPool>("net.tesmo.common.pool.BMCPool");
+    Registry::add<common::center::SoundCenter>("net.tesmo.common.center.SoundCenter");
     Registry::add<common::manager::RM>("net.tesmo.common.manager.RM");
     Registry::add<common::manager::BaseResourceManager>("net.tesmo.common.manager.BaseResourceManager");
     Registry::add<common::manager::SwfManager>("net.tesmo.common.manager.SwfManager");
@@ -60,6 +65,7 @@ void registerFrameworkClasses()
     Registry::add<common::manager::ByteManager>("net.tesmo.common.manager.ByteManager");
     Registry::add<common::net::resource::ResourceLoader>("net.tesmo.common.net.resource.ResourceLoader");
     Registry::add<common::center::LoaderCenter>("net.tesmo.common.center.LoaderCenter");
+    Registry::add<common::manager::DM>("net.tesmo.common.manager.DM");
 }
 
 } // namespace tkit::utils::core
