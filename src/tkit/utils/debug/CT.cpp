@@ -113,6 +113,11 @@ void CT::writeFunc(std::string_view flag, const std::string& name)
     runtime::core::trace(fmt::format("[{}] {}", flag, name));
 }
 
+void CT::writePoolSaving(const std::string& className, std::int64_t saved)
+{
+    runtime::core::trace(fmt::format("★[{}]x{} 使用对象池节省时间:{}", className, kPoolRounds, saved));
+}
+
 std::string CT::nameOfPointer(std::string_view prettyFunction)
 {
     // "... [with auto F = &demo::Panel::open; ...]"

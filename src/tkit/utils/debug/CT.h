@@ -1,17 +1,22 @@
 #pragma once
 // The framework's debug trace: caller-tagged lines that TkitSetting::traceMode switches off, JSON dumps
-// of values, stopwatch scans of code stretches, and a line naming a function. Everything goes to the
-// runtime's debug output, one line per call.
+// of values, stopwatch scans of code stretches, a line naming a function, and what an object pool saves
+// over building new objects. Everything goes to the runtime's debug output, one line per call.
 //
 //     CT::trace("loaded", count);          // [Panel/open()] loaded 3
 //     CT::scan(); ...; CT::scan("build");  // [scan] build : 12 ms
 //     CT::scanFunc<&Panel::open>("step");  // [step] Panel/open
+//     CT::classTimeSavedByUsePool<Item>(); // ★[net.tesmo.demo.Item]x10000 使用对象池节省时间:4
 
+#include "common/pool/BasePool.h"
 #include "runtime/core/Callback.h"
+#include "runtime/core/Clock.h"
+#include "runtime/core/Registry.h"
 #include "runtime/core/Value.h"
 #include "tkit/TkitSetting.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -56,12 +61,36 @@ public:
         writeFunc(flag, anonymousName(fun.hash()));
     }
 
+    // The milliseconds saved by taking objects of T from a pool and dropping them back, over building
+    // them new, kPoolRounds times each; negative when the pool is slower. Writes the figure.
+    template <class T>
+    static std::int64_t classTimeSavedByUsePool()
+    {
+        const std::int64_t start = runtime::core::Clock::now();
+        for (int i = 0; i < kPoolRounds; ++i) {
+            runtime::core::make<T>();
+        }
+        const std::int64_t built = runtime::core::Clock::now() - start;
+        common::pool::BasePool<T> pool;
+        const std::int64_t poolStart = runtime::core::Clock::now();
+        for (int i = 0; i < kPoolRounds; ++i) {
+            pool.drop(pool.get());
+        }
+        const std::int64_t pooled = runtime::core::Clock::now() - poolStart;
+        const std::int64_t saved = built - pooled;
+        writePoolSaving(runtime::core::Registry::nameOf(*runtime::core::make<T>()), saved);
+        return saved;
+    }
+
+    static constexpr int kPoolRounds = 10000;
+
     // "[Class/method()]" from the compiler's name of a function.
     static std::string tagOf(std::string_view functionName);
 
 private:
     static void write(const std::string& tag, std::initializer_list<runtime::core::Value> args);
     static void writeFunc(std::string_view flag, const std::string& name);
+    static void writePoolSaving(const std::string& className, std::int64_t saved);
     static std::string nameOfPointer(std::string_view prettyFunction);
     static std::string anonymousName(std::size_t key);
 };

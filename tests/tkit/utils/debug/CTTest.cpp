@@ -23,6 +23,20 @@ public:
 
 void helper() {}
 
+// Each build takes a millisecond of the virtual clock.
+class SlowItem : public runtime::core::Object, public tkit::interfaces::IReset {
+public:
+    SlowItem() { Clock::advance(1); }
+    void reset() override { ++resets; }
+    static inline int resets = 0;
+};
+
+// Each reset takes two milliseconds: pooling loses.
+class CostlyReset : public runtime::core::Object, public tkit::interfaces::IReset {
+public:
+    void reset() override { Clock::advance(2); }
+};
+
 } // namespace demo
 
 namespace {
@@ -111,4 +125,17 @@ TEST_F(CTTest, ScanFuncNamesMethodsFreeFunctionsAndAnonymousOnes)
     EXPECT_EQ(lines,
         (std::vector<std::string>{
             "[a] Panel/step", "[b] demo/helper", "[c] Function-1", "[c] Function-2", "[c] Function-1"}));
+}
+
+TEST_F(CTTest, ThePoolSavingIsTheBuildTimeLessThePoolTimeAndIsWrittenWhateverTheSwitch)
+{
+    runtime::core::Registry::add<demo::SlowItem>("net.tesmo.demo.SlowItem");
+    tkit::TkitSetting::traceMode = false;
+    // 10,000 builds against one build and 10,000 resets.
+    EXPECT_EQ(CT::classTimeSavedByUsePool<demo::SlowItem>(), 9999);
+    EXPECT_EQ(demo::SlowItem::resets, 10000);
+    EXPECT_EQ(CT::classTimeSavedByUsePool<demo::CostlyReset>(), -20000);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0], "★[net.tesmo.demo.SlowItem]x10000 使用对象池节省时间:9999");
+    EXPECT_TRUE(lines[1].ends_with("]x10000 使用对象池节省时间:-20000")) << lines[1];
 }
