@@ -1,11 +1,9 @@
 #include "tkit/utils/core/Registration.h"
 
 #include "common/center/LoaderCenter.h"
-#include "common/center/SoundCenter.h"
 #include "common/driver/ClockDriver.h"
 #include "common/driver/SecondDriver.h"
 #include "common/manager/ConfigManager.h"
-#include "common/manager/DM.h"
 #include "common/manager/RM.h"
 #include "common/net/resource/ConfigLoader.h"
 #include "common/net/resource/ResourceLoader.h"
@@ -53,7 +51,6 @@ void registerFrameworkClasses()
     Registry::add<display::BitSprite>("net.tesmo.tkit.display.BitSprite");
     Registry::add<display::BitMouseSprite>("net.tesmo.tkit.display.BitMouseSprite");
     Registry::add<common::pool::BMCPool>("net.tesmo.common.pool.BMCPool");
-    Registry::add<common::center::SoundCenter>("net.tesmo.common.center.SoundCenter");
     Registry::add<common::manager::RM>("net.tesmo.common.manager.RM");
     Registry::add<common::manager::BaseResourceManager>("net.tesmo.common.manager.BaseResourceManager");
     Registry::add<common::manager::SwfManager>("net.tesmo.common.manager.SwfManager");
@@ -65,7 +62,6 @@ void registerFrameworkClasses()
     Registry::add<common::manager::ByteManager>("net.tesmo.common.manager.ByteManager");
     Registry::add<common::net::resource::ResourceLoader>("net.tesmo.common.net.resource.ResourceLoader");
     Registry::add<common::center::LoaderCenter>("net.tesmo.common.center.LoaderCenter");
-    Registry::add<common::manager::DM>("net.tesmo.common.manager.DM");
 }
 
 } // namespace tkit::utils::core
