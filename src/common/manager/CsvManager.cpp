@@ -1,11 +1,17 @@
 #include "common/manager/CsvManager.h"
 
+#include "common/manager/DM.h"
+
 namespace common::manager {
 
 using runtime::core::Ref;
 using tkit::utils::csv::Csv;
 
-void CsvManager::push(const Ref<ResourceVo>& resource) { BaseResourceManager::push(resource); }
+void CsvManager::push(const Ref<ResourceVo>& resource)
+{
+    BaseResourceManager::push(resource);
+    DM::getInstance()->importVo(resource);
+}
 
 Ref<Csv> CsvManager::getCSV(std::string_view id) const
 {

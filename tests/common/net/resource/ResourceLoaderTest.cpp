@@ -2,6 +2,7 @@
 
 #include "common/SysSetting.h"
 #include "common/manager/ConfigManager.h"
+#include "common/manager/DM.h"
 #include "common/manager/RM.h"
 #include "runtime/core/XmlElement.h"
 #include "runtime/display/Stage.h"
@@ -140,6 +141,7 @@ TEST_F(ResourceLoading, ATeamLoadsFileByFileInListOrderAndEachLandsInItsStore)
     ASSERT_TRUE(RM::BYTE->getBytes("blob"));
     EXPECT_EQ(RM::BYTE->getBytes("blob")->length(), 3U);
     EXPECT_EQ(RM::CSV->getCSV("sheet")->arr.size(), 2U);
+    EXPECT_EQ(common::manager::DM::get("sheet", 1)["name"].asString(), "甲") << "its table is ready too";
     EXPECT_EQ(configured("story")->size, 9) << "the configured 1 kb gives way to the real size";
     EXPECT_EQ(configured("clothes")->size, static_cast<std::int32_t>(json.size()));
     EXPECT_EQ(watcher->loader->allBytesTotal(), watcher->loader->allBytesLoaded());
