@@ -4,6 +4,7 @@
 #include "common/driver/ClockDriver.h"
 #include "common/driver/SecondDriver.h"
 #include "common/manager/ConfigManager.h"
+#include "common/manager/DM.h"
 #include "common/manager/RM.h"
 #include "common/net/resource/ConfigLoader.h"
 #include "common/net/resource/ResourceLoader.h"
@@ -62,6 +63,7 @@ void registerFrameworkClasses()
     Registry::add<common::manager::ByteManager>("net.tesmo.common.manager.ByteManager");
     Registry::add<common::net::resource::ResourceLoader>("net.tesmo.common.net.resource.ResourceLoader");
     Registry::add<common::center::LoaderCenter>("net.tesmo.common.center.LoaderCenter");
+    Registry::add<common::manager::DM>("net.tesmo.common.manager.DM");
 }
 
 } // namespace tkit::utils::core
