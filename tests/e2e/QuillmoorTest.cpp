@@ -64,30 +64,21 @@ protected:
     std::unique_ptr<drive::Driver> driver_;
 };
 
-TEST_F(QuillmoorTest, TheShotPlaysToItsEndAndAgainOnAClick)
+TEST_F(QuillmoorTest, TheTitleLeadsThroughTheAfterAdvertScreenToTheFirstChoice)
 {
-    Value reached = run("until again 15000");
-    EXPECT_GE(reached["ms"].toNumber(), 9000) << "the button shows only once the shot has played";
-    Value shot = node(run("tree")["tree"], "DemoShot");
-    ASSERT_FALSE(shot.isUndefined());
-    EXPECT_EQ(shot["frame"].toNumber(), 300);
+    run("until playbutton 10000");
+    Value title = run("tree")["tree"];
+    EXPECT_EQ(node(title, "fails")["text"].toString(), "0");
+    EXPECT_EQ(node(title, "unique")["text"].toString(), "0");
+    EXPECT_EQ(node(title, "donutcount")["text"].toString(), "0");
 
-    run("wait 1000");
-    EXPECT_EQ(node(run("tree")["tree"], "DemoShot")["frame"].toNumber(), 300) << "it holds on its last frame";
-
-    Value button = node(run("tree")["tree"], "again");
-    EXPECT_EQ(button["class"].toString(), "AgainButton") << "an authored symbol's class is its name";
-    EXPECT_EQ(runtime::core::json::stringify(run("until AgainButton 0")["at"]),
-        runtime::core::json::stringify(reached["at"]));
-
-    run("click DemoShot/AgainButton");
-    run("frames 2");
-    EXPECT_LT(node(run("tree")["tree"], "DemoShot")["frame"].toNumber(), 5);
-    EXPECT_FALSE(driver_->run("click again")["ok"].toBoolean()) << "the button leaves with the end";
-
-    std::filesystem::path picture = data_ / "shot.png";
-    run("shot " + picture.string());
-    EXPECT_GT(std::filesystem::file_size(picture), 1000U);
+    run("click playbutton");
+    run("until afterAdBtn 5000");
+    run("click afterAdBtn");
+    run("until skip1 10000");
+    run("click skip1");
+    run("until nrg 2000");
+    EXPECT_EQ(node(run("tree")["tree"], "Document")["label"].toString(), "MainMenu");
     EXPECT_EQ(run("stats")["errors"].toNumber(), 0);
 }
 
@@ -96,7 +87,7 @@ TEST_F(QuillmoorTest, CommandsAnswerFailuresInJson)
     EXPECT_EQ(driver_->execute("jump"), R"({"ok":false,"error":"unknown command: jump"})");
     EXPECT_FALSE(driver_->run("click nothing/here")["ok"].toBoolean());
     for (const char* bad :
-        {"wait soon", "wait -5", "wait 1e300", "wait 2.5", "frames -1", "frames 1e12", "until again -5"}) {
+        {"wait soon", "wait -5", "wait 1e300", "wait 2.5", "frames -1", "frames 1e12", "until playbutton -5"}) {
         Value answer = driver_->run(bad);
         EXPECT_FALSE(answer["ok"].toBoolean()) << bad;
         EXPECT_FALSE(answer["error"].toString().empty()) << bad;
