@@ -1,11 +1,18 @@
 // The framework's per-frame and codec costs in one run: a frame pass over 1,000 registered frame
-// callbacks, with the allocations it makes once running; and CSV and Base64 of 1 MB against 10 MB, whose
-// time ratio stays near 10 while the growth is linear. Prints `name value unit`.
-// Playing bitmap clips per frame join here once the bitmap clip class exists.
+// callbacks and one over 1,000 playing bitmap clips, each with the allocations it makes once running;
+// and CSV and Base64 of 1 MB against 10 MB, whose time ratio stays near 10 while the growth is linear.
+// The clips are set against bare bitmaps that change their picture as often, so that what the runtime
+// allocates for a new picture stands apart from what the clips add. Prints `name value unit`.
 
+#include "common/view/FF.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Object.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
+#include "tkit/display/BitClip.h"
+#include "tkit/display/BitFactory.h"
+#include "tkit/display/struct/BitFrame.h"
 #include "tkit/driver/EnterFrameDriver.h"
 #include "tkit/utils/crypto/Base64.h"
 #include "tkit/utils/csv/Csv.h"
@@ -43,6 +50,9 @@ using namespace runtime;
 namespace {
 
 constexpr int kCallbacks = 1000;
+constexpr int kClips = 1000;
+constexpr int kClipFrames = 4;
+constexpr int kClipFrameSize = 8;
 constexpr int kWarmFrames = 10;
 constexpr int kFrames = 2000;
 constexpr std::int64_t kFrameMs = 16;
@@ -126,6 +136,9 @@ void frameCallbacks()
         std::fprintf(
             stderr, "frame callbacks ran %llu times\n", static_cast<unsigned long long>(tickers.front()->ticks));
     }
+    for (const auto& ticker : tickers) {
+        driver->remove({ticker.get(), &Ticker::tick});
+    }
     print("frame_pass_empty", empty.micros, "us");
     print("frame_pass_empty_allocations", empty.allocations, "per_frame");
     print("frame_callbacks_1000_pass", full.micros, "us");
@@ -134,13 +147,76 @@ void frameCallbacks()
     print("frame_callbacks_1000_added_allocations", full.allocations - empty.allocations, "per_frame");
 }
 
+// A sequence of frames that each show a bitmap of their own, cached under `name`, as a library clip's
+// would be.
+std::vector<core::Ref<display::BitmapData>> cacheSequence(const char* name)
+{
+    std::vector<core::Ref<display::BitmapData>> pictures;
+    auto collector = core::make<tkit::display::structs::FrameCollector>(kClipFrames);
+    for (int i = 0; i < kClipFrames; ++i) {
+        pictures.push_back(core::make<display::BitmapData>(kClipFrameSize, kClipFrameSize));
+        collector->set(i, core::make<tkit::display::structs::BitFrame>(pictures.back(), i, i));
+    }
+    tkit::display::BitFactory::mappingFrameCollector(name, collector);
+    return pictures;
+}
+
+void bitmapClips()
+{
+    core::Clock::useVirtual();
+    auto stage = core::make<display::Stage>(960, 540);
+    auto pass = [&] {
+        core::Clock::advance(kFrameMs);
+        stage->hostEnterFrame();
+    };
+    const std::vector<core::Ref<display::BitmapData>> pictures = cacheSequence("bench.Spin");
+
+    // The runtime alone: 1,000 bitmaps on the stage, each shown the next picture on every pass, as a
+    // clip's frame step does.
+    std::vector<core::Ref<display::Bitmap>> bitmaps;
+    for (int i = 0; i < kClips; ++i) {
+        bitmaps.push_back(stage->addChild(core::make<display::Bitmap>(pictures[0])));
+    }
+    std::size_t shown = 0;
+    const PassCost swaps = measurePasses([&] {
+        ++shown;
+        for (const auto& bitmap : bitmaps) {
+            bitmap->setBitmapData(pictures[shown % pictures.size()]);
+        }
+        pass();
+    });
+    for (const auto& bitmap : bitmaps) {
+        stage->removeChild(*bitmap);
+    }
+    bitmaps.clear();
+
+    std::vector<core::Ref<tkit::display::BitClip>> clips;
+    for (int i = 0; i < kClips; ++i) {
+        clips.push_back(stage->addChild(common::view::FF::getBMC("bench.Spin")));
+    }
+    const PassCost playing = measurePasses(pass);
+    const int expected = 1 + (kWarmFrames + kFrames) % kClipFrames;
+    if (clips.front()->currentFrame() != expected) {
+        std::fprintf(stderr, "a bitmap clip shows frame %d, not %d\n", clips.front()->currentFrame(), expected);
+    }
+    print("bitmap_set_data_1000_pass", swaps.micros, "us");
+    print("bitmap_set_data_1000_allocations", swaps.allocations, "per_frame");
+    print("bitmap_clips_1000_pass", playing.micros, "us");
+    print("bitmap_clips_1000_allocations", playing.allocations, "per_frame");
+    // What the clips add to the runtime's own cost of showing new pictures: 0 once running.
+    print("bitmap_clips_1000_added_allocations", playing.allocations - swaps.allocations, "per_frame");
+}
+
 // Records of fixed-width fields, separated by the carriage return the reader expects, to about `bytes`.
 std::string csvText(std::size_t bytes)
 {
     std::string text = "id,name,level,price,kind,color,note,flag\r";
     for (int row = 0; text.size() < bytes; ++row) {
         for (int field = 0; field < kFieldsPerRecord; ++field) {
-            text += "f" + std::to_string(row % 1000) + "_" + std::to_string(field);
+            text += 'f';
+            text += std::to_string(row % 1000);
+            text += '_';
+            text += std::to_string(field);
             text += field + 1 < kFieldsPerRecord ? "," : "\r";
         }
     }
@@ -201,6 +277,7 @@ void base64()
 int main()
 {
     frameCallbacks();
+    bitmapClips();
     csv();
     base64();
     return 0;
