@@ -1,6 +1,7 @@
 #include "tkit/utils/core/Registration.h"
 
 #include "common/center/LoaderCenter.h"
+#include "common/center/SoundCenter.h"
 #include "common/driver/ClockDriver.h"
 #include "common/driver/SecondDriver.h"
 #include "common/manager/ConfigManager.h"
@@ -64,6 +65,7 @@ void registerFrameworkClasses()
     Registry::add<common::net::resource::ResourceLoader>("net.tesmo.common.net.resource.ResourceLoader");
     Registry::add<common::center::LoaderCenter>("net.tesmo.common.center.LoaderCenter");
     Registry::add<common::manager::DM>("net.tesmo.common.manager.DM");
+    Registry::add<common::center::SoundCenter>("net.tesmo.common.center.SoundCenter");
 }
 
 } // namespace tkit::utils::core
