@@ -420,15 +420,14 @@ private:
             } else if (target == Target::Text && token.kind == Token::Kind::Word &&
                 SettingsReader::textFlag(child.text, token.text)) {
             } else if (target == Target::Text && token.kind == Token::Kind::Word && !haveBox &&
-                LineValues::looksNumeric(token.text)) {
+                LineValues::looksNumeric(token.text) && token.text.find(',') != std::string::npos) {
                 auto box = at(line).numbers(token.text, 4);
                 child.text.box = {box[0], box[1], box[2], box[3]};
                 haveBox = true;
             } else if (target == Target::Text && token.kind == Token::Kind::Text && !haveText) {
                 child.text.text = token.text;
                 haveText = true;
-            } else if (target != Target::Text && token.kind == Token::Kind::Word && !haveSpan &&
-                LineValues::looksNumeric(token.text)) {
+            } else if (token.kind == Token::Kind::Word && !haveSpan && LineValues::looksNumeric(token.text)) {
                 child.span = at(line).span(token.text);
                 haveSpan = true;
             } else if (target == Target::Shape && token.kind == Token::Kind::Setting &&

@@ -86,6 +86,9 @@ TEST_F(Playback, ChildKeepsItsIdentityInsideItsSpanAndIsRebuiltOutside)
     EXPECT_EQ(clip->getChildByName("middle"), middle);
     middle->dispatch("poke");
     EXPECT_EQ(heard, 1);
+    EXPECT_EQ(clip->getChildByName("score"), nullptr) << "a text field keeps its span too";
+    clip->gotoAndStop(4);
+    EXPECT_NE(clip->getChildByName("score"), nullptr);
     clip->gotoAndStop(9);
     EXPECT_EQ(clip->getChildByName("middle"), nullptr);
     EXPECT_NE(clip->getChildByName("late"), nullptr);
