@@ -16,6 +16,7 @@ using runtime::display::MouseEvent;
 namespace {
 
 constexpr std::string_view kLanguageButton = "langBtn";
+constexpr std::string_view kPopup = "ach";
 // Frames of the scene sections, where the timeline stands still while the scene's clip plays.
 constexpr int kSceneSections[] = {
     86, 101, 106, 116, 122, 129, 138, 147, 164, 171, 178, 186, 202, 208, 217, 224, 232, 247, 256, 266};
@@ -86,6 +87,24 @@ void Document::registerScripts()
     addFrameScript(kTitleFrame, {this, &Document::title});
 }
 
+std::vector<ScriptedClip::Need> Document::needs() const
+{
+    std::vector<Need> needs = ScriptedClip::needs();
+    for (std::size_t position = 1; position <= Languages::kCount; ++position) {
+        needs.push_back({Need::Of::Child, 1, languageButton(position)});
+        needs.push_back({Need::Of::Child, kTitleFrame, languageButton(position)});
+    }
+    for (const char* child : {"playbutton", "achievements", "credits", "fails", "unique", "donutcount"}) {
+        needs.push_back({Need::Of::Child, kTitleFrame, child});
+    }
+    needs.push_back({Need::Of::Label, 0, "mainmenuintro"});
+    // An award can come on any frame.
+    for (int frame = 1; frame <= totalFrames(); ++frame) {
+        needs.push_back({Need::Of::Child, frame, std::string(kPopup)});
+    }
+    return needs;
+}
+
 void Document::firstFrame()
 {
     stop();
@@ -138,7 +157,7 @@ void Document::award(std::string_view flag, std::string_view popup)
     if (!record_.award(flag)) {
         return;
     }
-    if (auto ach = std::dynamic_pointer_cast<runtime::clip::MovieClip>(getChildByName("ach"))) {
+    if (auto ach = std::dynamic_pointer_cast<runtime::clip::MovieClip>(getChildByName(kPopup))) {
         ach->gotoAndPlay(popup);
     } else {
         runtime::core::Log::debug("The achievement pop-up is missing on frame {}", currentFrame());

@@ -30,6 +30,8 @@ public:
     // Finds a collectable: the clip shows its found look the first time; the third one found awards.
     void collect(std::string_view flag, runtime::clip::MovieClip& clip);
 
+    std::vector<Need> needs() const override;
+
     // 1 while muted; kept here for the life of the application, never stored.
     int mutedornot = 0;
 

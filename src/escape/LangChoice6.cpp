@@ -28,6 +28,12 @@ std::vector<std::string> split(const std::string& text, char separator)
 
 } // namespace
 
+std::vector<ScriptedClip::Need> LangChoice6::needs() const
+{
+    return {
+        {Need::Of::Child, kDecisionFrame, std::string(kList)}, {Need::Of::Child, kDecisionFrame, std::string(kShown)}};
+}
+
 void LangChoice6::decide(const std::string& code)
 {
     auto list = std::dynamic_pointer_cast<runtime::text::TextField>(getChildByName(kList));

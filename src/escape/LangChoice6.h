@@ -10,6 +10,8 @@ class LangChoice6 final : public LanguageClip {
 public:
     static constexpr char kSeparator = '|';
 
+    std::vector<Need> needs() const override;
+
 protected:
     void decide(const std::string& code) override;
 };

@@ -21,6 +21,11 @@ void setGlobalVolume(double volume)
 
 } // namespace
 
+std::vector<ScriptedClip::Need> MuteButtonMain_46::needs() const
+{
+    return {{Need::Of::Child, kSoundOnFrame, "sound"}, {Need::Of::Child, kMutedFrame, "nosound"}};
+}
+
 void MuteButtonMain_46::registerScripts()
 {
     ScriptedClip::registerScripts();

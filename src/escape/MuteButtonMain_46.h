@@ -8,6 +8,9 @@ namespace escape {
 
 class MuteButtonMain_46 final : public ScriptedClip {
 public:
+    std::vector<Need> needs() const override;
+
+public:
 protected:
     void registerScripts() override;
 

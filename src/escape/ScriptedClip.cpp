@@ -36,26 +36,56 @@ ScriptedClip* ScriptedClip::scene() const
     return nullptr;
 }
 
-std::vector<int> ScriptedClip::scriptedFrames() const
+namespace {
+
+// What one step uses; `frame` is where it runs, 0 for a button's press.
+void addNeeds(std::vector<ScriptedClip::Need>& needs, const Step& step, int frame)
 {
-    std::vector<int> frames;
-    for (const auto& [frame, steps] : frames_) {
-        frames.push_back(frame);
+    using Of = ScriptedClip::Need::Of;
+    switch (step.kind) {
+    case Step::Kind::Attach:
+        for (const std::string& button : step.words) {
+            needs.push_back({Of::Child, frame, button});
+        }
+        break;
+    case Step::Kind::CountDisplay:
+    case Step::Kind::Counters:
+        needs.push_back({Of::Child, frame, "fails"});
+        needs.push_back({Of::Child, frame, "unique"});
+        break;
+    case Step::Kind::PlayFrom:
+        if (!step.words.empty()) {
+            needs.push_back({Of::Label, 0, step.word()});
+        }
+        break;
+    case Step::Kind::DocumentPlays:
+    case Step::Kind::DocumentShows:
+        needs.push_back({Of::DocumentLabel, 0, step.word()});
+        break;
+    case Step::Kind::ScenePlays:
+        needs.push_back({Of::SceneLabel, 0, step.word()});
+        break;
+    default:
+        break;
     }
-    return frames;
 }
 
-std::vector<std::string> ScriptedClip::attachedOn(int frame) const
+} // namespace
+
+std::vector<ScriptedClip::Need> ScriptedClip::needs() const
 {
-    std::vector<std::string> buttons;
-    if (auto row = frames_.find(frame); row != frames_.end()) {
-        for (const Step& step : row->second) {
-            if (step.kind == Step::Kind::Attach) {
-                buttons.insert(buttons.end(), step.words.begin(), step.words.end());
-            }
+    std::vector<Need> needs;
+    for (const auto& [frame, steps] : frames_) {
+        for (const Step& step : steps) {
+            addNeeds(needs, step, frame);
         }
     }
-    return buttons;
+    for (const auto& [button, steps] : buttons_) {
+        for (const Step& step : steps) {
+            addNeeds(needs, step, 0);
+        }
+    }
+    return needs;
 }
 
 void ScriptedClip::at(int frame, Steps steps)

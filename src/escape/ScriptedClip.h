@@ -27,9 +27,17 @@ public:
     // The scripted clip that this one is nested in; null when there is none.
     ScriptedClip* scene() const;
 
-    // The frames that carry a script and the buttons that a script attaches, for checks of the content.
-    std::vector<int> scriptedFrames() const;
-    std::vector<std::string> attachedOn(int frame) const;
+    // What the scripts use of the authored content, so that a check can find it there before a player
+    // misses it: children on the frame whose script reaches them, and labels of this clip, of the
+    // document timeline and of the scene around this clip.
+    struct Need {
+        enum class Of { Child, Label, DocumentLabel, SceneLabel };
+        Of of;
+        // The frame for a child; 0 for a label.
+        int frame;
+        std::string name;
+    };
+    virtual std::vector<Need> needs() const;
 
 protected:
     // The script of a frame, run each time the playhead arrives there; a second row for the same frame

@@ -1,5 +1,8 @@
 #include "ContentCheck.h"
 
+#include "runtime/clip/MovieClip.h"
+#include "runtime/clip/Symbol.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -59,3 +62,42 @@ TEST_F(ContentCheckTest, EachBrokenNameIsOneFaultWithItsLine)
 }
 
 } // namespace
+
+TEST_F(ContentCheckTest, WhatTheScriptsUseMustStandOnTheirFrames)
+{
+    using Need = contentcheck::ContentCheck::Need;
+    write("a.clip",
+        "button t.Button\n  up\n    art \"art.svg#dot\"\n"
+        "clip t.Doc frames 5\n  label 2 menu\n  place t.Scene as scene 3\n"
+        "clip t.Scene frames 10\n  label 4 again\n  place t.Button as go 5-6\n  text fails dynamic 0,0,9,9 \"0\"\n"
+        "  place t.Member as member 6-\n"
+        "clip t.Member frames 2\n");
+    // Needs as if the scene's script attached `go` on frames 5 and 7, and so on.
+    auto needsOf = [](const runtime::display::DisplayObject& object) {
+        std::vector<Need> needs;
+        if (dynamic_cast<const runtime::clip::MovieClip*>(&object) == nullptr) {
+            return needs;
+        }
+        auto clip = static_cast<const runtime::clip::MovieClip&>(object).symbol()->name;
+        if (clip == "t.Scene") {
+            needs = {{Need::Of::Child, 5, "go"}, {Need::Of::Child, 7, "go"}, {Need::Of::Child, 9, "fails"},
+                {Need::Of::Label, 0, "again"}, {Need::Of::Label, 0, "nowhere"}, {Need::Of::DocumentLabel, 0, "menu"},
+                {Need::Of::DocumentLabel, 0, "title"}};
+        } else if (clip == "t.Member") {
+            needs = {{Need::Of::EnclosingLabel, 0, "again"}, {Need::Of::EnclosingLabel, 0, "d1"}};
+        }
+        return needs;
+    };
+    contentcheck::ContentCheck check(folder_);
+    check.learn(needsOf, "t.Doc");
+    std::vector<std::string> faults = check.run();
+    std::vector<std::string> expected = {
+        "a.clip:7: 't.Scene' has no 'go' on frame 7, where its script uses it",
+        "a.clip:7: 't.Scene' has no label 'nowhere' that its script plays",
+        "a.clip:7: 't.Scene' plays 'title' of 't.Doc', which has no such label",
+        "a.clip:12: 't.Member' plays 'd1' of 't.Scene', which has no such label",
+    };
+    std::sort(faults.begin(), faults.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(faults, expected);
+}

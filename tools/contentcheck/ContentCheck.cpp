@@ -42,6 +42,73 @@ ContentCheck::ContentCheck(fs::path contentFolder)
 {
 }
 
+void ContentCheck::learn(NeedsOf needsOf, std::string documentSymbol)
+{
+    needsOf_ = std::move(needsOf);
+    documentSymbol_ = std::move(documentSymbol);
+}
+
+void ContentCheck::checkNeeds(
+    const runtime::clip::Library& library, const Symbol& symbol, const runtime::display::DisplayObject& object)
+{
+    auto labelled = [&](const std::string& owner, const std::string& label) {
+        auto found = library.find(owner);
+        return found && hasLabel(*found, label);
+    };
+    for (const Need& need : needsOf_(object)) {
+        switch (need.of) {
+        case Need::Of::Child: {
+            bool there = std::any_of(symbol.children.begin(), symbol.children.end(), [&](const ChildDef& child) {
+                return child.name == need.name &&
+                    (child.span.everyFrame || child.span.contains(need.frame, symbol.totalFrames));
+            });
+            if (!there) {
+                fault(symbol.file, symbol.line,
+                    fmt::format(
+                        "'{}' has no '{}' on frame {}, where its script uses it", symbol.name, need.name, need.frame));
+            }
+            break;
+        }
+        case Need::Of::Label:
+            if (!hasLabel(symbol, need.name)) {
+                fault(symbol.file, symbol.line,
+                    fmt::format("'{}' has no label '{}' that its script plays", symbol.name, need.name));
+            }
+            break;
+        case Need::Of::DocumentLabel:
+            if (!labelled(documentSymbol_, need.name)) {
+                fault(symbol.file, symbol.line,
+                    fmt::format(
+                        "'{}' plays '{}' of '{}', which has no such label", symbol.name, need.name, documentSymbol_));
+            }
+            break;
+        case Need::Of::EnclosingLabel: {
+            int placers = 0;
+            for (const std::string& other : library.names()) {
+                auto outer = library.find(other);
+                bool places = std::any_of(outer->children.begin(), outer->children.end(), [&](const ChildDef& child) {
+                    return child.kind == ChildDef::Kind::Place && child.symbol == symbol.name;
+                });
+                if (!places) {
+                    continue;
+                }
+                ++placers;
+                if (!hasLabel(*outer, need.name)) {
+                    fault(symbol.file, symbol.line,
+                        fmt::format("'{}' plays '{}' of '{}', which has no such label", symbol.name, need.name, other));
+                }
+            }
+            if (placers == 0) {
+                fault(symbol.file, symbol.line,
+                    fmt::format(
+                        "'{}' plays '{}' of the clip around it, but no clip places it", symbol.name, need.name));
+            }
+            break;
+        }
+        }
+    }
+}
+
 void ContentCheck::fault(const std::string& file, int line, const std::string& cause)
 {
     std::string where = fs::path(file).is_absolute() ? fs::path(file).lexically_relative(folder_).string() : file;
@@ -141,6 +208,9 @@ const std::vector<std::string>& ContentCheck::run()
             if (!object) {
                 fault(symbol->file, symbol->line, fmt::format("'{}' cannot be made", name));
                 continue;
+            }
+            if (needsOf_) {
+                checkNeeds(*library, *symbol, *object);
             }
             stage->addChild(object);
             if (auto clip = runtime::core::cast<runtime::clip::MovieClip>(object)) {

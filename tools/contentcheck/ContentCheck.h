@@ -1,17 +1,40 @@
 #pragma once
 // Finds broken content before a player does: reads every clip file of a game, then makes every symbol
 // and builds every frame of it, and checks that every file, element, symbol, label and sound that the
-// content names exists. Each fault is one line: "file:line: cause".
+// content names exists, and, once it has learnt the game, that what the game's scripts use is there on
+// their frames. Each fault is one line: "file:line: cause".
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace runtime::display {
+class DisplayObject;
+}
+
+namespace runtime::clip {
+class Library;
+struct Symbol;
+} // namespace runtime::clip
 
 namespace contentcheck {
 
 class ContentCheck {
 public:
     explicit ContentCheck(std::filesystem::path contentFolder);
+
+    // What a game's code uses of an object made from a symbol: children on the frame whose script uses
+    // them, labels of the symbol itself, of the game's document timeline, or of every symbol placing it.
+    struct Need {
+        enum class Of { Child, Label, DocumentLabel, EnclosingLabel };
+        Of of;
+        int frame;
+        std::string name;
+    };
+    using NeedsOf = std::function<std::vector<Need>(const runtime::display::DisplayObject&)>;
+    // Teaches the check what the game's scripts use; without it only the content itself is checked.
+    void learn(NeedsOf needsOf, std::string documentSymbol);
 
     // Runs every check; the faults found, in file order.
     const std::vector<std::string>& run();
@@ -22,8 +45,12 @@ public:
 
 private:
     void fault(const std::string& file, int line, const std::string& cause);
+    void checkNeeds(const runtime::clip::Library& library, const runtime::clip::Symbol& symbol,
+        const runtime::display::DisplayObject& object);
 
     std::filesystem::path folder_;
+    NeedsOf needsOf_;
+    std::string documentSymbol_;
     std::vector<std::string> faults_;
     int files_ = 0;
     int symbols_ = 0;

@@ -3,11 +3,35 @@
 
 #include "ContentCheck.h"
 
+#include "escape/Document.h"
 #include "escape/Quillmoor.h"
+#include "escape/ScriptedClip.h"
 #include "runtime/core/MainQueue.h"
 #include "runtime/host/Game.h"
 
 #include <iostream>
+
+namespace {
+
+// What the escape game's scripted clips use of their content.
+std::vector<contentcheck::ContentCheck::Need> escapeNeeds(const runtime::display::DisplayObject& object)
+{
+    using Need = contentcheck::ContentCheck::Need;
+    using Of = escape::ScriptedClip::Need::Of;
+    std::vector<Need> needs;
+    if (const auto* clip = dynamic_cast<const escape::ScriptedClip*>(&object)) {
+        for (const auto& need : clip->needs()) {
+            Need::Of of = need.of == Of::Child ? Need::Of::Child
+                : need.of == Of::Label         ? Need::Of::Label
+                : need.of == Of::DocumentLabel ? Need::Of::DocumentLabel
+                                               : Need::Of::EnclosingLabel;
+            needs.push_back({of, need.frame, need.name});
+        }
+    }
+    return needs;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -30,6 +54,9 @@ int main(int argc, char** argv)
     int faults = 0;
     for (const fs::path& folder : folders) {
         contentcheck::ContentCheck check(folder);
+        if (folder.filename() == "quillmoor") {
+            check.learn(escapeNeeds, std::string(escape::Document::kSymbol));
+        }
         for (const std::string& fault : check.run()) {
             std::cerr << folder.filename().string() << "/" << fault << '\n';
             ++faults;
