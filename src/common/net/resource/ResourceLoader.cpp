@@ -47,7 +47,13 @@ void ResourceLoader::startCurrent()
             static_cast<std::int32_t>(static_cast<std::uint32_t>(bytesCounted_) + knownBytes(current_->size));
         ++position_;
     }
+    // The completion step drops the callbacks only when it has one to call; a list without one drops
+    // them here, so that nothing of it is kept.
+    bool dropsItself = !onComplete().empty();
     completeHandler();
+    if (!dropsItself) {
+        removeHandler();
+    }
 }
 
 void ResourceLoader::fetchCurrent()

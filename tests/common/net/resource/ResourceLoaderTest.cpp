@@ -175,6 +175,12 @@ TEST_F(ResourceLoading, AnEmptyListCompletesInsideLoadWithoutProgress)
     EXPECT_EQ(watcher->loader->filesTotal(), 0);
     EXPECT_DOUBLE_EQ(watcher->loader->loadedPercent(), 0.0);
     EXPECT_TRUE(watcher->loader->onComplete().empty()) << "the callbacks are dropped";
+
+    // Without a completion callback the others are dropped as well.
+    auto quiet = make<ResourceLoader>();
+    quiet->load(
+        ResourceLoader::ResourceList{}, nullptr, {watcher.get(), &Watcher::progress}, {watcher.get(), &Watcher::error});
+    EXPECT_TRUE(quiet->onProgress().empty() && quiet->onError().empty());
 }
 
 TEST_F(ResourceLoading, UnknownSizesCountNothingAndAZeroTotalIsZeroPercent)
