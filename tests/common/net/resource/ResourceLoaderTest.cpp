@@ -287,3 +287,29 @@ TEST_F(ResourceLoading, AStoppedListSaysNothingMore)
     done->loader->stopLoad();
     EXPECT_EQ(done->calls, std::vector<std::string>{"complete"});
 }
+
+TEST_F(ResourceLoading, ADisplayFileLandsInItsStoreAndOneTypedAsAPictureEndsTheList)
+{
+    writeFile(content / "ui" / "skin.clip", "sprite skin.Box\n  shape rect=0,0,10,10 fill=#ffeecc\n");
+    writeFile(content / "ui" / "wrong.clip", "sprite wrong.Box\n  shape rect=0,0,1,1 fill=#000000\n");
+    writeFile(content / "after.txt", "never fetched");
+    auto skin = make<ResourceVo>("ui/skin.clip");
+    skin->type = "swf";
+    auto first = make<Watcher>();
+    first->start({skin});
+    settle();
+    EXPECT_EQ(first->count("complete"), 1);
+    EXPECT_TRUE(RM::SWF->getSWF("skin"));
+
+    // The store's set-up fault reaches the caller of the step; the list says nothing and goes no further.
+    auto wrong = make<ResourceVo>("ui/wrong.clip");
+    wrong->type = "png";
+    auto after = make<ResourceVo>("after.txt");
+    auto second = make<Watcher>();
+    second->start({wrong, after});
+    EXPECT_THROW(settle(), std::logic_error);
+    settle();
+    EXPECT_EQ(second->count("complete") + second->count("error ioError"), 0);
+    EXPECT_TRUE(RM::PIC->hasResource("wrong"));
+    EXPECT_FALSE(after->loaded());
+}
