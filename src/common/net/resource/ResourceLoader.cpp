@@ -76,8 +76,15 @@ void ResourceLoader::fileComplete()
         static_cast<std::int32_t>(static_cast<std::uint32_t>(bytesCounted_) + knownBytes(file->bytesTotal()));
     file->removeHandler();
     record->setData(file->getData());
-    // A set-up fault raised while storing ends the list here, without a callback.
-    manager::RM::getInstance()->add(record);
+    try {
+        manager::RM::getInstance()->add(record);
+    } catch (...) {
+        // A set-up fault raised while storing ends the list here, without a callback; the list no longer
+        // keeps its receivers alive.
+        fileLoader_ = nullptr;
+        abort([] {});
+        throw;
+    }
     fileLoader_ = nullptr;
     startCurrent();
 }

@@ -312,4 +312,10 @@ TEST_F(ResourceLoading, ADisplayFileLandsInItsStoreAndOneTypedAsAPictureEndsTheL
     EXPECT_EQ(second->count("complete") + second->count("error ioError"), 0);
     EXPECT_TRUE(RM::PIC->hasResource("wrong"));
     EXPECT_FALSE(after->loaded());
+    EXPECT_EQ(second->loader->bytesTotal(), 0);
+    // The callbacks stay but no longer own their receiver.
+    ASSERT_FALSE(second->loader->onComplete().empty());
+    std::weak_ptr<Watcher> gone = second;
+    second.reset();
+    EXPECT_TRUE(gone.expired());
 }
