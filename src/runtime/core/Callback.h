@@ -99,6 +99,13 @@ template <class... Params>
 struct ParameterList {
 };
 
+template <class T>
+struct IsFunction : std::false_type {
+};
+template <class Signature>
+struct IsFunction<std::function<Signature>> : std::true_type {
+};
+
 // A lambda or function object that a callback can wrap (not a function pointer, not a callback).
 template <class F, class Self, class... Args>
 concept LambdaFor = std::is_invocable_v<F&, Args...> && !std::is_pointer_v<std::decay_t<F>> &&
@@ -131,9 +138,9 @@ public:
     template <class R2, class... Params>
     Callback(R2 (*function)(Params...)) // NOLINT(google-explicit-constructor)
         : key_(detail::CallbackKey::of(nullptr, function))
-        , call_([function](Args... args) -> R {
+        , call_(share([function](Args... args) -> R {
             return detail::callWith<R, Params...>(function, std::forward<Args>(args)...);
-        })
+        }))
     {
     }
 
@@ -141,7 +148,7 @@ public:
     template <detail::LambdaFor<Callback, Args...> F>
     Callback(F&& function) // NOLINT(google-explicit-constructor)
         : key_(detail::CallbackKey::unique())
-        , call_(std::forward<F>(function))
+        , call_(share(std::forward<F>(function)))
     {
     }
 
@@ -151,7 +158,7 @@ public:
         : key_(detail::CallbackKey::unique())
         , life_(lifeOf(owner))
         , bound_(true)
-        , call_(std::forward<F>(function))
+        , call_(share(std::forward<F>(function)))
     {
     }
 
@@ -166,9 +173,9 @@ public:
             if (!keep) {
                 return R();
             }
-            return call_(std::forward<Args>(args)...);
+            return (*call_)(std::forward<Args>(args)...);
         }
-        return call_(std::forward<Args>(args)...);
+        return (*call_)(std::forward<Args>(args)...);
     }
 
     bool empty() const { return !call_; }
@@ -205,11 +212,11 @@ private:
         : key_(detail::CallbackKey::of(static_cast<const void*>(receiver), function))
         , life_(lifeOf(receiver))
         , bound_(true)
-        , call_([receiver, function](Args... args) -> R {
+        , call_(share([receiver, function](Args... args) -> R {
             return detail::callWith<R, Params...>(
                 [&](auto&&... a) -> decltype(auto) { return (receiver->*function)(std::forward<decltype(a)>(a)...); },
                 std::forward<Args>(args)...);
-        })
+        }))
     {
     }
 
@@ -236,7 +243,20 @@ private:
     std::weak_ptr<const void> life_;
     std::shared_ptr<const void> hold_;
     bool bound_ = false;
-    std::function<R(Args...)> call_;
+    // Shared by the copies, which a dispatch makes of every listener it runs: a copy makes nothing.
+    using Function = std::function<R(Args...)>;
+    template <class F>
+    static std::shared_ptr<const Function> share(F&& function)
+    {
+        if constexpr (detail::IsFunction<std::decay_t<F>>::value) {
+            if (!function) {
+                return nullptr; // an empty function makes an empty callback
+            }
+        }
+        return std::make_shared<const Function>(std::forward<F>(function));
+    }
+
+    std::shared_ptr<const Function> call_;
 };
 
 } // namespace runtime::core

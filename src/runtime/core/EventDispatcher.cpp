@@ -1,5 +1,7 @@
 #include "runtime/core/EventDispatcher.h"
 
+#include <deque>
+
 #include <algorithm>
 
 namespace runtime::core {
@@ -123,8 +125,30 @@ void EventDispatcher::invokeListeners(Event& event, bool capture)
     if (list == nullptr) {
         return;
     }
-    Entries snapshot;
-    snapshot.reserve(list->size());
+    // Each depth of nested dispatches keeps one list for the copies, so that a dispatch makes nothing
+    // once its depth has been reached before.
+    thread_local std::deque<Entries> snapshots; // a deeper list added keeps the outer ones in place
+    thread_local std::size_t depth = 0;
+    if (snapshots.size() <= depth) {
+        snapshots.resize(depth + 1);
+    }
+    Entries& snapshot = snapshots[depth];
+    snapshot.clear();
+    struct Deeper {
+        std::size_t& depth;
+        Entries& list;
+        explicit Deeper(std::size_t& d, Entries& l)
+            : depth(d)
+            , list(l)
+        {
+            ++depth;
+        }
+        ~Deeper()
+        {
+            --depth;
+            list.clear();
+        }
+    } deeper(depth, snapshot);
     bool lapsed = false;
     for (const Entry& entry : *list) {
         if (entry.capture != capture) {

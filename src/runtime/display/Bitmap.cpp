@@ -20,9 +20,10 @@ void Bitmap::constructed()
 
 void Bitmap::watchData()
 {
-    watcher_.reset();
-    if (data_) {
+    if (!watcher_) {
         watcher_ = std::make_shared<const std::function<void()>>([this] { contentChanged(); });
+    }
+    if (data_) {
         data_->watch(watcher_);
     }
 }
@@ -30,6 +31,10 @@ void Bitmap::watchData()
 void Bitmap::setBitmapData(Ref<BitmapData> data)
 {
     if (data_ != data) {
+        // A clip of bitmaps changes its picture every frame: the one watcher moves, nothing is made.
+        if (data_ && watcher_) {
+            data_->unwatch(watcher_);
+        }
         data_ = std::move(data);
         watchData();
         contentChanged();

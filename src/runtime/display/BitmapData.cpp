@@ -127,6 +127,13 @@ void BitmapData::watch(const Watcher& watcher) const
     }
 }
 
+void BitmapData::unwatch(const Watcher& watcher) const
+{
+    std::erase_if(watchers_, [&](const auto& weak) {
+        return weak.expired() || (!weak.owner_before(watcher) && !watcher.owner_before(weak));
+    });
+}
+
 void BitmapData::tellWatchers() const
 {
     // Pixel operations come one pixel at a time too: no allocation here.

@@ -103,6 +103,7 @@ public:
     // included, for as long as it holds the watcher, so that it is drawn again.
     using Watcher = std::shared_ptr<const std::function<void()>>;
     void watch(const Watcher& watcher) const;
+    void unwatch(const Watcher& watcher) const;
 
 private:
     void touch();

@@ -263,7 +263,11 @@ void Stage::broadcast(std::string_view type)
     if (it == lists.end()) {
         return;
     }
+    // The list of the last broadcast is reused, so that a frame makes nothing; a broadcast from inside
+    // a broadcast takes a list of its own.
     std::vector<Ref<DisplayObject>> targets;
+    targets.swap(broadcastTargets_);
+    targets.clear();
     auto& list = it->second;
     std::erase_if(list.order, [&](const WeakRef<DisplayObject>& weak) {
         Ref<DisplayObject> object = weak.lock();
@@ -284,6 +288,10 @@ void Stage::broadcast(std::string_view type)
                 frameError_ = std::current_exception();
             }
         }
+    }
+    targets.clear();
+    if (targets.capacity() > broadcastTargets_.capacity()) {
+        broadcastTargets_.swap(targets);
     }
 }
 

@@ -171,6 +171,7 @@ private:
     geom::Point pointer_;
     WeakRef<InteractiveObject> focus_;
     std::exception_ptr frameError_;
+    std::vector<Ref<DisplayObject>> broadcastTargets_;
     std::unique_ptr<StageInput> input_;
     std::unique_ptr<render::Renderer> renderer_;
 
