@@ -113,7 +113,8 @@ bool Csv::deleteRecordSet(std::size_t startIndex, std::size_t endIndex)
     if (!list || startIndex >= list->size() || endIndex == 0) {
         return false;
     }
-    const std::size_t stop = std::min(list->size(), startIndex + endIndex);
+    // A count past the end stops at the end; the sum of the two could wrap around.
+    const std::size_t stop = endIndex >= list->size() - startIndex ? list->size() : startIndex + endIndex;
     list->erase(
         list->begin() + static_cast<std::ptrdiff_t>(startIndex), list->begin() + static_cast<std::ptrdiff_t>(stop));
     return true;
@@ -255,6 +256,10 @@ std::string Csv::encode()
     std::string text;
     // Each record is written where it lies: copying them all first doubled the work on large tables.
     auto write = [&](const Record& record) {
+        if (record.size() == 1 && record.front().empty()) {
+            // A blank line is no record when read back; two quotes are one empty field.
+            text += kDoubledQuote;
+        }
         for (std::size_t i = 0; i < record.size(); ++i) {
             if (i > 0) {
                 text += fieldSeperator_;

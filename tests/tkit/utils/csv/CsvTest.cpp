@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include <unistd.h>
 
@@ -98,6 +99,7 @@ TEST(Csv, EncodedFieldsDecodeToTheSameFields)
     const Records records = {
         {"plain", "a,b", "say \"hi\"", "\"", ""},
         {" padded ", "x\",y", "end"},
+        {""},
     };
     auto csv = make<Csv>();
     csv->setEmbededHeader(false);
@@ -105,7 +107,8 @@ TEST(Csv, EncodedFieldsDecodeToTheSameFields)
     csv->setData(records);
     const std::string text = csv->encode();
     EXPECT_TRUE(csv->embededHeader());
-    EXPECT_EQ(text, "h1,\"h,2\"\rplain,\"a,b\",\"say \"\"hi\"\"\",\"\"\"\",\r\" padded \",\"x\"\",y\",end\r");
+    EXPECT_EQ(text, "h1,\"h,2\"\rplain,\"a,b\",\"say \"\"hi\"\"\",\"\"\"\",\r\" padded \",\"x\"\",y\",end\r\"\"\r")
+        << "a record of one empty field is quoted, or it would read as a blank line and vanish";
     EXPECT_EQ(std::get<std::string>(csv->data()), text);
 
     auto reader = make<Csv>();
@@ -126,6 +129,9 @@ TEST(Csv, RecordOperations)
     EXPECT_FALSE(csv->deleteRecordSet(3));
     EXPECT_FALSE(csv->deleteRecordSet(0, 0));
     EXPECT_TRUE(csv->deleteRecordSet(1, 5)) << "the second argument counts records";
+    EXPECT_EQ(std::get<Records>(csv->data()), (Records{{"a"}}));
+    csv->addRecordSet({"b"});
+    EXPECT_TRUE(csv->deleteRecordSet(1, std::numeric_limits<std::size_t>::max())) << "a count of every record";
     EXPECT_EQ(std::get<Records>(csv->data()), (Records{{"a"}}));
 
     csv->setData(std::string("text"));
