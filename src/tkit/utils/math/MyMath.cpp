@@ -67,6 +67,11 @@ std::string MyMath::checkStringVar(std::string_view exp)
     // value completes ("{{a}}"), so each search resumes one byte before it.
     std::size_t from = 0;
     std::size_t replaced = 0;
+    // The limits stop what values bring in, so they count on top of what the given text holds: a long
+    // dialog or one with many names is still substituted whole.
+    const std::size_t maxReplacements =
+        kMaxReplacements + static_cast<std::size_t>(std::count(text.begin(), text.end(), '{'));
+    const std::size_t maxLength = text.size() + kMaxSubstitutedLength;
     while (const auto match = varReg.search(text, from)) {
         const std::string name(match->name);
         const std::string braced = text.substr(match->start, match->end - match->start);
@@ -77,13 +82,13 @@ std::string MyMath::checkStringVar(std::string_view exp)
             stop("the variable " + name + " leads back to itself");
             break;
         }
-        if (replaced == kMaxReplacements) {
-            stop("more than " + std::to_string(kMaxReplacements) + " names in one text");
+        if (replaced == maxReplacements) {
+            stop("more than " + std::to_string(kMaxReplacements) + " names brought in by values");
             break;
         }
         const std::string value = common::center::ParaCenter::getValue(name).toString();
-        if (value.size() > braced.size() && text.size() - braced.size() + value.size() > kMaxSubstitutedLength) {
-            stop("the text would grow past " + std::to_string(kMaxSubstitutedLength) + " bytes");
+        if (value.size() > braced.size() && text.size() - braced.size() + value.size() > maxLength) {
+            stop("the text would grow by more than " + std::to_string(kMaxSubstitutedLength) + " bytes");
             break;
         }
         text = Paster::stringCutReplace(

@@ -27,8 +27,9 @@ public:
     // Replaces the leftmost braced name by its variable's text and searches again from the start, until
     // none is left. A name met again inside text that its own value brought in would never end: there
     // substitution stops, leaves the rest of the text as it is and writes one debug line. It does so too
-    // after kMaxReplacements names, or where a value would make the text outgrow kMaxSubstitutedLength bytes: names
-    // that each hold two of the next double the text per level without any cycle.
+    // after kMaxReplacements names more than the text holds braces, or where a value would make the text
+    // grow by more than kMaxSubstitutedLength bytes: names that each hold two of the next double the text
+    // per level without any cycle.
     static std::string checkStringVar(std::string_view exp);
 
     // The value of the expression once blanks are removed and braced names replaced, with the shared

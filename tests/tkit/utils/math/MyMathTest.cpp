@@ -91,6 +91,26 @@ TEST_F(Substitution, LongNamesAndLongTextsCostNoStack)
     EXPECT_TRUE(lines.empty());
 }
 
+TEST_F(Substitution, TheLimitsCountWhatValuesBringInNotWhatTheTextHolds)
+{
+    // A long text and one of many names are substituted whole where the values are longer than the names.
+    ParaCenter::setValue("who", "Mirabel Quist", false);
+    const std::string lead(70000, 'x');
+    std::string longText = lead;
+    longText += "{who}";
+    std::string longExpected = lead;
+    longExpected += "Mirabel Quist";
+    EXPECT_EQ(MyMath::checkStringVar(longText), longExpected);
+    std::string manyNames;
+    for (int i = 0; i < 1500; ++i) {
+        manyNames += "{who} ";
+    }
+    const std::string named = MyMath::checkStringVar(manyNames);
+    EXPECT_EQ(named.find('{'), std::string::npos);
+    EXPECT_EQ(named.size(), 1500u * 14u);
+    EXPECT_TRUE(lines.empty());
+}
+
 TEST_F(Substitution, ANameThatLeadsBackToItselfStopsWithOneLine)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -115,6 +135,6 @@ TEST_F(Substitution, ATextThatGrowsWithoutEndStops)
     }
     ParaCenter::setValue("g30", "x", false);
     const std::string text = MyMath::checkStringVar("{g0}");
-    EXPECT_LE(text.size(), MyMath::kMaxSubstitutedLength);
+    EXPECT_LE(text.size(), std::string("{g0}").size() + MyMath::kMaxSubstitutedLength);
     EXPECT_EQ(lines.size(), 1u);
 }
