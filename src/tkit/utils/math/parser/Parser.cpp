@@ -120,6 +120,16 @@ constexpr std::string_view kUnknownCharacter = "未知的字符";
 constexpr std::string_view kUnbalanced = "不匹配的 \"()\"";
 constexpr std::string_view kParity = "parity";
 
+// A list made by hand may name an operation that no table has: it gives NaN like impossible arithmetic.
+double apply1(std::uint32_t index, double a)
+{
+    return index < kOperations1.size() ? kOperations1[index].apply(a) : kNaN;
+}
+double apply2(std::uint32_t index, double a, double b)
+{
+    return index < kOperations2.size() ? kOperations2[index].apply(a, b) : kNaN;
+}
+
 bool isNumberCharacter(char c) { return (c >= '0' && c <= '9') || c == '.'; }
 
 double pop(std::vector<double>& stack)
@@ -341,12 +351,12 @@ double Parser::eval(const Tokens& pexpression, const std::vector<double>& values
             stack.push_back(token.index_ < values.size() ? values[token.index_] : kNaN);
             break;
         case Token::kFunction1:
-            stack.push_back(kOperations1[token.index_].apply(pop(stack)));
+            stack.push_back(apply1(token.index_, pop(stack)));
             break;
         default: {
             const double b = pop(stack);
             const double a = pop(stack);
-            stack.push_back(kOperations2[token.index_].apply(a, b));
+            stack.push_back(apply2(token.index_, a, b));
         }
         }
     }
@@ -368,9 +378,9 @@ Parser::Tokens Parser::simplify(const Tokens& parsedexpression) const
             const double b = pending.back().number_;
             pending.pop_back();
             const double a = pending.back().number_;
-            pending.back() = Token(Token::kNumber, 0, 0, kOperations2[token.index_].apply(a, b));
+            pending.back() = Token(Token::kNumber, 0, 0, apply2(token.index_, a, b));
         } else if (token.type_ == Token::kFunction1 && !pending.empty()) {
-            pending.back() = Token(Token::kNumber, 0, 0, kOperations1[token.index_].apply(pending.back().number_));
+            pending.back() = Token(Token::kNumber, 0, 0, apply1(token.index_, pending.back().number_));
         } else {
             flush();
             result.push_back(token);

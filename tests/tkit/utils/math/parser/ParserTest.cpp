@@ -196,6 +196,13 @@ TEST(Parser, VariablesEvaluateByPlaceAndSimplifyFoldsAroundThem)
     EXPECT_EQ(parser.errormsg, "解析错误 [column 4]: 意外的变量");
     EXPECT_TRUE(std::isnan(parser.eval({}, {})));
     EXPECT_TRUE(std::isnan(parser.eval({Token(Token::kFunction2, 3)}, {}))) << "pops from an empty stack";
+    // A list made by hand that names no operation of the tables gives NaN and folds to NaN.
+    const Parser::Tokens unknown = {Token(Token::kNumber, 0, 0, 2), Token(Token::kFunction1, 99),
+        Token(Token::kNumber, 0, 0, 3), Token(Token::kFunction2, 99)};
+    EXPECT_TRUE(std::isnan(parser.eval(unknown, {})));
+    const auto folded = parser.simplify(unknown);
+    ASSERT_EQ(folded.size(), 1u);
+    EXPECT_TRUE(std::isnan(folded[0].number_));
 }
 
 TEST(MyMathExp, SubstitutesThenEvaluates)
