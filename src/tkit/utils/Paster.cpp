@@ -22,6 +22,8 @@ constexpr std::int32_t kSecondsPerMinute = 60;
 constexpr std::int32_t kHoursPerDay = 24;
 constexpr double kBytesPerMB = 1048576;
 constexpr double kBytesPerKB = 1024;
+// The widest time a date holds, in seconds either side of 1970; beyond it the text is that of 1970.
+constexpr double kLatestSeconds = 8.64e12;
 
 // The first occurrence of `field` in `text` replaced by `value`.
 void fill(std::string& text, std::string_view field, std::string_view value)
@@ -74,7 +76,7 @@ std::string Paster::secondFormat(std::int32_t second, std::string_view formatStr
 
 std::string Paster::timestampFormat(double time, std::string_view formatString, bool fixZero)
 {
-    const auto seconds = static_cast<std::time_t>(std::floor(std::isfinite(time) ? time : 0));
+    const auto seconds = static_cast<std::time_t>(std::floor(std::fabs(time) <= kLatestSeconds ? time : 0));
     std::tm local{};
     localtime_r(&seconds, &local);
     std::string text(formatString);

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <vector>
 
 using runtime::core::Log;
@@ -41,6 +43,10 @@ TEST(Paster, TimestampFormatUsesLocalTime)
     EXPECT_EQ(Paster::timestampFormat(1614834367.9), "2021-3-4 05:06:07");
     EXPECT_EQ(Paster::timestampFormat(1614834367, "dd/MM/yy h", false), "4/3/2021 h");
     EXPECT_EQ(Paster::timestampFormat(1614834367, "hh:mm:ss", false), "5:6:7");
+    // Past what a date holds, and not a number at all, the time reads as 1970.
+    for (double outside : {1e300, -1e300, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        EXPECT_EQ(Paster::timestampFormat(outside), "1970-1-1 00:00:00") << outside;
+    }
 }
 
 TEST(Paster, FontWrapsInTheGivenMarkUp)
