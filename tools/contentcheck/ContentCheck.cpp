@@ -38,7 +38,7 @@ bool hasLabel(const Symbol& symbol, const std::string& label)
 } // namespace
 
 ContentCheck::ContentCheck(fs::path contentFolder)
-    : folder_(std::move(contentFolder))
+    : folder_(fs::absolute(contentFolder).lexically_normal())
 {
 }
 
