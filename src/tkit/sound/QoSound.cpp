@@ -3,6 +3,7 @@
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundChannel.h"
 #include "runtime/core/Event.h"
+#include "runtime/io/ErrorEvent.h"
 
 #include <cmath>
 
@@ -125,8 +126,33 @@ void QoSound::startPass(int ms)
     channel_ = sound_ ? sound_->play(ms, 0, transform_) : nullptr;
     if (channel_) {
         channel_->addEventListener(SOUND_COMPLETE, {this, &QoSound::passEnded});
+        watchLoad(!sound_->isReady());
     }
     status_ = STATUS_PLAYING;
+}
+
+void QoSound::watchLoad(bool watch)
+{
+    using runtime::io::ErrorEvent;
+    for (std::string_view type : {runtime::core::Event::COMPLETE, ErrorEvent::IO_ERROR, ErrorEvent::SECURITY_ERROR}) {
+        if (watch) {
+            sound_->addEventListener(type, {this, &QoSound::loadEnded});
+        } else {
+            sound_->removeEventListener(type, {this, &QoSound::loadEnded});
+        }
+    }
+}
+
+void QoSound::loadEnded(runtime::core::Event& event)
+{
+    watchLoad(false);
+    const auto* failure = dynamic_cast<const runtime::io::ErrorEvent*>(&event);
+    if (failure == nullptr || status_ != STATUS_PLAYING || !channel_) {
+        return;
+    }
+    // The mixer drops a pass whose bytes never come without a word: the sound is not playing any more.
+    stop();
+    dispatchEvent(runtime::io::ErrorEvent(failure->type(), failure->text()));
 }
 
 void QoSound::dropChannel()
@@ -136,6 +162,7 @@ void QoSound::dropChannel()
     }
     Ref<runtime::audio::SoundChannel> channel = std::move(channel_);
     channel->removeEventListener(SOUND_COMPLETE, {this, &QoSound::passEnded});
+    watchLoad(false);
     channel->stop();
 }
 

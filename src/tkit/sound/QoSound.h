@@ -1,6 +1,7 @@
 #pragma once
 // A named, playable sound that counts its own passes, can be paused and resumed, keeps its own volume and
-// pan for every pass, and sends "soundComplete" when its last pass ends by itself.
+// pan for every pass, and sends "soundComplete" when its last pass ends by itself. A streamed sound whose
+// file fails to load while a pass waits for it ends stopped and passes on the runtime's error event.
 
 #include "runtime/audio/SoundTransform.h"
 #include "runtime/core/EventDispatcher.h"
@@ -74,6 +75,9 @@ private:
     // Gives the playing channel the kept volume and pan.
     void applyTransform();
     void passEnded(runtime::core::Event& event);
+    // Follows the load of a streamed sound while a pass waits for its bytes.
+    void watchLoad(bool watch);
+    void loadEnded(runtime::core::Event& event);
 
     std::string name_;
     Ref<runtime::audio::Sound> sound_;

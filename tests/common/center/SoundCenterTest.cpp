@@ -165,8 +165,8 @@ TEST_F(Sounds, ASoundThatFailsGivesItsCountBack)
     EXPECT_EQ(centre->play(missing), nullptr);
     runtime::core::MainQueue::instance().waitForJobs();
     host->frames(2);
-    // Kept by their holder, marked playing, yet their play has ended.
-    EXPECT_EQ(kept.front()->status(), QoSound::STATUS_PLAYING);
+    // Kept by their holder, yet stopped with the load that failed.
+    EXPECT_EQ(kept.front()->status(), QoSound::STATUS_STOPPED);
     EXPECT_EQ(centre->soundCount(missing), 0);
     EXPECT_NE(centre->play(missing), nullptr);
     runtime::core::MainQueue::instance().waitForJobs();

@@ -3,8 +3,14 @@
 #include "SoundTestSupport.h"
 #include "runtime/audio/Mixer.h"
 #include "runtime/audio/SoundChannel.h"
+#include "runtime/core/MainQueue.h"
+#include "runtime/io/ErrorEvent.h"
+#include "runtime/io/Paths.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
 
 using namespace soundtest;
 
@@ -192,3 +198,64 @@ TEST_F(SoundTest, ACompleteListenerMayStartTheSoundAgain)
     EXPECT_EQ(again->heard, 2);
     EXPECT_EQ(sound->status(), QoSound::STATUS_STOPPED);
 }
+
+namespace {
+
+struct StreamCase {
+    const char* file;
+    int completes;
+    int errors;
+};
+
+class QoSoundStreams : public SoundTest, public ::testing::WithParamInterface<StreamCase> {
+protected:
+    QoSoundStreams()
+    {
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(std::filesystem::path(MQ_SOUND_FIXTURES) / "tone441.mp3", folder / "tone.mp3");
+        std::ofstream(folder / "garbled.mp3") << "not a sound at all";
+        runtime::io::Paths::setContentRoot(folder);
+    }
+    ~QoSoundStreams() override
+    {
+        runtime::core::MainQueue::instance().waitForJobs();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qosound-stream-" + std::to_string(getpid()));
+};
+
+struct ErrorCounter : runtime::core::Object {
+    int count = 0;
+    void heard(runtime::io::ErrorEvent&) { ++count; }
+};
+
+} // namespace
+
+// Mended: a pass waiting for a stream that fails to load is not left marked playing on a dead channel.
+TEST_P(QoSoundStreams, APassWaitingForItsFileEndsAsTheLoadDoes)
+{
+    const StreamCase c = GetParam();
+    auto sound = make<QoSound>("stream", make<runtime::audio::Sound>(c.file));
+    auto completes = make<CompleteCounter>();
+    completes->listenTo(*sound);
+    auto errors = make<ErrorCounter>();
+    sound->addEventListener(runtime::io::ErrorEvent::IO_ERROR, {errors.get(), &ErrorCounter::heard});
+
+    sound->play();
+    ASSERT_NE(sound->channel(), nullptr);
+    runtime::core::MainQueue::instance().waitForJobs();
+    advance(static_cast<std::int64_t>(kToneMs + kSlackMs));
+    EXPECT_EQ(completes->count, c.completes);
+    EXPECT_EQ(errors->count, c.errors);
+    EXPECT_EQ(sound->status(), QoSound::STATUS_STOPPED);
+    EXPECT_EQ(sound->channel(), nullptr);
+    EXPECT_LE(sound->loops(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loads, QoSoundStreams,
+    ::testing::Values(StreamCase{"tone.mp3", 1, 0}, StreamCase{"garbled.mp3", 0, 1}, StreamCase{"missing.mp3", 0, 1}),
+    [](const ::testing::TestParamInfo<StreamCase>& streamCase) {
+        std::string name = streamCase.param.file;
+        return name.substr(0, name.find('.'));
+    });
