@@ -51,13 +51,15 @@ void BgmPlayer::pause()
 
 void BgmPlayer::continu()
 {
-    const bool pausing = fading_ == Fade::ForPause;
-    killFade();
+    // Only a pause, done or fading out, has anything to resume; a fade-in, a switch or a stop under way
+    // goes on, so that the music neither sticks at a part level nor loses the track or the stop asked for.
     if (status_ == STATUS_PAUSED) {
+        killFade();
         status_ = STATUS_PLAYING;
         mysound_->continu();
         fadeIn();
-    } else if (pausing) {
+    } else if (fading_ == Fade::ForPause) {
+        killFade();
         fadeIn();
     }
 }
@@ -65,10 +67,11 @@ void BgmPlayer::continu()
 void BgmPlayer::stop(const StopCallback& onStop)
 {
     runtime::core::trace("开始了停止BGM" + std::to_string(status_));
-    // A stop under way keeps its caller alive until it has been told.
-    onStop_ = onStop.owning();
     killFade();
+    onStop_ = onStop;
     if (status_ == STATUS_PLAYING) {
+        // A stop under way keeps its caller alive until it has been told.
+        onStop_ = onStop_.owning();
         fadeOut(Fade::ForStop);
     } else if (status_ == STATUS_PAUSED) {
         stopStep();
@@ -90,8 +93,9 @@ void BgmPlayer::killFade()
         fade_.reset();
     }
     fading_ = Fade::None;
-    // A switch that no fade leads to any more is off.
+    // A switch or a stop that no fade leads to any more is off: its caller is no longer kept for it.
     next_.reset();
+    onStop_ = onStop_.weak();
 }
 
 void BgmPlayer::fadeIn()

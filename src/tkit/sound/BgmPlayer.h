@@ -31,7 +31,7 @@ public:
     void play(const Ref<QoSound>& sound = nullptr, const StopCallback& onStop = nullptr);
     // Fades the track out and pauses it.
     void pause();
-    // Resumes a paused track, or one fading out for a pause, with a fade-in.
+    // Resumes a paused track, or one fading out for a pause, with a fade-in; otherwise changes nothing.
     void continu();
     // Fades the track out, stops it and then calls `onStop` once.
     void stop(const StopCallback& onStop = nullptr);

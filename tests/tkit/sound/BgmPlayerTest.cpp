@@ -261,3 +261,89 @@ TEST_F(Music, AStopUnderWayTellsACallerThatNobodyElseKeeps)
     EXPECT_EQ(told, 1);
     EXPECT_TRUE(player->onStop().empty());
 }
+
+// A stop callback keeps its caller alive only while its stop is under way: not when nothing plays, and not
+// once a pause has taken the stop's place.
+TEST_F(Music, AStopCallbackIsKeptOnlyWhileItsStopIsUnderWay)
+{
+    auto idle = make<StopCounter>();
+    std::weak_ptr<StopCounter> idleLife = idle;
+    player->stop({idle.get(), &StopCounter::stopped});
+    idle.reset();
+    EXPECT_TRUE(idleLife.expired());
+
+    auto a = track("a");
+    playFull(a);
+    auto cancelled = make<StopCounter>();
+    std::weak_ptr<StopCounter> cancelledLife = cancelled;
+    player->stop({cancelled.get(), &StopCounter::stopped});
+    advance(100);
+    player->pause();
+    cancelled.reset();
+    EXPECT_TRUE(cancelledLife.expired());
+    advance(kFadeMs + kSlackMs);
+    EXPECT_EQ(player->status(), BgmPlayer::STATUS_PAUSED);
+}
+
+namespace {
+
+// What runs under way when continu comes.
+enum class UnderWay { FadeIn, Switch, Stop };
+
+class MusicContinu : public Music, public ::testing::WithParamInterface<UnderWay> {};
+
+} // namespace
+
+// continu has nothing to resume unless a pause is done or fading out: what runs goes on to its end.
+TEST_P(MusicContinu, LeavesAFadeOtherThanAPauseToRunItsCourse)
+{
+    auto a = track("a");
+    auto b = track("b");
+    auto stopped = make<StopCounter>();
+    switch (GetParam()) {
+    case UnderWay::FadeIn:
+        player->play(a);
+        break;
+    case UnderWay::Switch:
+        playFull(a);
+        player->play(b);
+        break;
+    case UnderWay::Stop:
+        playFull(a);
+        player->stop({stopped.get(), &StopCounter::stopped});
+        break;
+    }
+    advance(100);
+    player->continu();
+    advance(2 * kFadeMs + kSlackMs);
+
+    switch (GetParam()) {
+    case UnderWay::FadeIn:
+        EXPECT_EQ(player->mysound(), a);
+        EXPECT_DOUBLE_EQ(a->volume(), 1);
+        break;
+    case UnderWay::Switch:
+        EXPECT_EQ(a->status(), QoSound::STATUS_STOPPED);
+        EXPECT_EQ(player->mysound(), b);
+        EXPECT_DOUBLE_EQ(b->volume(), 1);
+        break;
+    case UnderWay::Stop:
+        EXPECT_EQ(player->status(), BgmPlayer::STATUS_STOPPED);
+        EXPECT_EQ(a->status(), QoSound::STATUS_STOPPED);
+        EXPECT_EQ(stopped->count, 1);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fades, MusicContinu, ::testing::Values(UnderWay::FadeIn, UnderWay::Switch, UnderWay::Stop),
+    [](const ::testing::TestParamInfo<UnderWay>& underWay) {
+        switch (underWay.param) {
+        case UnderWay::FadeIn:
+            return std::string("FadeIn");
+        case UnderWay::Switch:
+            return std::string("Switch");
+        case UnderWay::Stop:
+            break;
+        }
+        return std::string("Stop");
+    });
