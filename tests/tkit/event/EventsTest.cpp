@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 using runtime::core::Event;
 using runtime::core::make;
+using runtime::core::Value;
 using tkit::event::MobiEvent;
 using tkit::event::QoEvent;
 using tkit::utils::broadcast::GlobalBroadcast;
@@ -141,11 +143,30 @@ TEST(GlobalBroadcast, ExtensionAnnouncesEveryDispatchFirst)
     std::string carried;
     GlobalBroadcast::addEventListener(QoEvent::GLOBAL_EVENT,
         {ear.get(), [&](Event& event) {
-             carried = dynamic_cast<QoEvent&>(event).data.as<GlobalBroadcast::Carried>()->event.type();
+             carried = dynamic_cast<QoEvent&>(event).data.as<GlobalBroadcast::Carried>()->event().type();
          }});
     ear->heard.clear();
     GlobalBroadcast::dispatchEvent(Event("real"));
     GlobalBroadcast::dispatchEvent(Event("unheard"));
     EXPECT_EQ(ear->heard, (std::vector<std::string>{"globalEvent", "real", "globalEvent"}));
     EXPECT_EQ(carried, "unheard");
+}
+
+TEST(GlobalBroadcast, ACarriedEventKeptPastItsDispatchIsACopyOfIt)
+{
+    GlobalBroadcast::eventExtention = true;
+    auto ear = make<Ear>();
+    Value kept;
+    GlobalBroadcast::addEventListener(
+        QoEvent::GLOBAL_EVENT, {ear.get(), [&](Event& event) { kept = dynamic_cast<QoEvent&>(event).data; }});
+    const Event* dispatched = nullptr;
+    {
+        auto gone = std::make_unique<QoEvent>("payday", Value(7));
+        dispatched = gone.get();
+        GlobalBroadcast::dispatchEvent(*gone);
+    }
+    const Event& copy = kept.as<GlobalBroadcast::Carried>()->event();
+    EXPECT_NE(&copy, dispatched) << "the event itself is gone";
+    EXPECT_EQ(copy.type(), "payday");
+    EXPECT_EQ(dynamic_cast<const QoEvent&>(copy).data.toNumber(), 7);
 }

@@ -27,8 +27,22 @@ void GlobalBroadcast::removeEventListener(
 
 bool GlobalBroadcast::dispatchEvent(Event& event)
 {
-    if (eventExtention) {
-        event::QoEvent wrapper(event::QoEvent::GLOBAL_EVENT, runtime::core::make<Carried>(event));
+    if (!eventExtention) {
+        return bus().dispatchEvent(event);
+    }
+    auto carried = runtime::core::make<Carried>(event);
+    // Whoever still holds the carried event after the dispatch gets a copy, not a dangling event.
+    struct Release {
+        const runtime::core::Ref<Carried>& carried;
+        ~Release()
+        {
+            if (carried.use_count() > 1) {
+                carried->release();
+            }
+        }
+    } release{carried};
+    {
+        event::QoEvent wrapper(event::QoEvent::GLOBAL_EVENT, carried);
         bus().dispatchEvent(wrapper);
     }
     return bus().dispatchEvent(event);
