@@ -3,6 +3,8 @@
 #include "tkit/driver/EnterFrameDriver.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace common::driver {
 
@@ -16,8 +18,10 @@ void SecondDriver::constructed()
 
 void SecondDriver::setSpeed(double value)
 {
-    _speed = std::max(value, kMinSpeed);
-    secondMs = std::max(1, static_cast<int>(kBaseSecondMs * _speed));
+    // Not a number counts as too small; a tick too long for an int is as long as an int allows.
+    _speed = std::isnan(value) ? kMinSpeed : std::max(value, kMinSpeed);
+    constexpr double kLongest = std::numeric_limits<int>::max();
+    secondMs = std::max(1, static_cast<int>(std::min(kBaseSecondMs * _speed, kLongest)));
 }
 
 void SecondDriver::regist(const Function& func)

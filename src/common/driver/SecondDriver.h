@@ -21,8 +21,8 @@ public:
     // The ticker, counting from its first call.
     static Ref<SecondDriver> getInstance() { return getInstanceOrCreate<SecondDriver>(); }
 
-    // A larger factor makes ticks longer: 2 gives one tick every 2000 ms. Factors below kMinSpeed are
-    // taken as kMinSpeed.
+    // A larger factor makes ticks longer: 2 gives one tick every 2000 ms. Factors below kMinSpeed, and
+    // a factor that is not a number, are taken as kMinSpeed; a tick never outgrows an int.
     static double speed() { return _speed; }
     static void setSpeed(double value);
 

@@ -2,6 +2,8 @@
 #include "../../tkit/driver/FrameFixture.h"
 #include "common/driver/ClockDriver.h"
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 using common::driver::ClockDriver;
@@ -75,6 +77,22 @@ TEST_F(Ticker, SpeedStretchesTheTick)
     EXPECT_EQ(SecondDriver::secondMs, 1);
     frame(10);
     EXPECT_EQ(ticks->count, 3 + 1509) << "a 1 ms tick ends its loop and keeps 1 ms";
+
+    struct Extreme {
+        double speed;
+        double taken;
+        int ms;
+    };
+    const int longest = std::numeric_limits<int>::max();
+    for (const Extreme& e : {Extreme{std::nan(""), SecondDriver::kMinSpeed, 1}, Extreme{-3, SecondDriver::kMinSpeed, 1},
+             Extreme{1e7, 1e7, longest}, Extreme{1e300, 1e300, longest}}) {
+        SecondDriver::setSpeed(e.speed);
+        EXPECT_EQ(SecondDriver::speed(), e.taken) << e.speed;
+        EXPECT_EQ(SecondDriver::secondMs, e.ms) << e.speed;
+    }
+    const int before = ticks->count;
+    frame(5500);
+    EXPECT_EQ(ticks->count, before) << "a huge factor makes ticks rare, not constant";
 }
 
 TEST_F(GameClock, AdvancesOnEveryTickFromOneOnceBuilt)
