@@ -11,8 +11,10 @@ constexpr int kAlphaShift = 24;
 
 bool BitMouseTester::countMove(std::int32_t& moveBuff)
 {
-    if (moveBuff != 0) {
-        moveBuff = moveBuff == TkitSetting::bitMouseAccuracy ? 0 : moveBuff + 1;
+    // The setting counts the moves passed over between two tests: below 1 none is, and a count beyond it
+    // (the field is public) starts again instead of growing for good.
+    if (moveBuff != 0 && TkitSetting::bitMouseAccuracy >= 1) {
+        moveBuff = moveBuff >= TkitSetting::bitMouseAccuracy ? 0 : moveBuff + 1;
         return false;
     }
     moveBuff = 1;

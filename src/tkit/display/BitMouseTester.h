@@ -10,7 +10,7 @@ namespace tkit::display {
 
 class BitMouseTester {
 public:
-    // Counts one pointer move; true when this move is tested (moveBuff was 0).
+    // Counts one pointer move; true when this move is tested (moveBuff was 0, or the setting is below 1).
     static bool countMove(std::int32_t& moveBuff);
     // The shape test: the runtime's point test, then the alpha of the bitmap's pixel under the point.
     static bool alphaHit(const runtime::display::Sprite& owner, const runtime::display::Bitmap* bitmap, double stageX,

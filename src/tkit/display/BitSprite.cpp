@@ -68,6 +68,10 @@ void BitSprite::setRotationCache(double degrees)
         return;
     }
     const double angle = std::fmod(std::fmod(degrees, kFullCircle) + kFullCircle, kFullCircle);
+    // An angle that is no number (an infinite one included) has no step: the frame shown stays.
+    if (!std::isfinite(angle)) {
+        return;
+    }
     const int index = std::min(static_cast<int>(std::floor(angle / rotationStep_)), rotationCollector_->length() - 1);
     if (index == stepIndex_) {
         return;

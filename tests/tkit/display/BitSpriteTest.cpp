@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+#include <vector>
+
 using runtime::core::make;
 using runtime::core::Ref;
 using runtime::display::Bitmap;
@@ -40,6 +44,12 @@ TEST(BitSprite, TheRotationCachePicksTheStepBelowTheAngleAndReadsBackTheAskedAng
         EXPECT_EQ(sprite->bitmap->bitmapData(), sequence->get(c.index)->bitmapData()) << c.asked;
         EXPECT_DOUBLE_EQ(sprite->rotation(), c.read) << c.asked;
         EXPECT_EQ(sprite->QoSprite::rotation(), 0) << "the sprite itself never turns";
+    }
+    // An angle that is no number keeps the frame shown.
+    const auto shown = sprite->bitmap->bitmapData();
+    for (double asked : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        EXPECT_NO_THROW(sprite->setRotation(asked));
+        EXPECT_EQ(sprite->bitmap->bitmapData(), shown);
     }
 }
 
@@ -89,5 +99,43 @@ TEST(BitMouseSprite, TheAlphaTestRunsOnEveryFewMovesAndCountsOnlyAlphaAboveTheMi
         stage->dispatchEvent(move);
         EXPECT_EQ(sprite->mouseEnabled(), enabled) << at;
         EXPECT_EQ(sprite->mouseChildren(), enabled) << at;
+    }
+}
+
+// A setting below 1 passes over no move, and a count set beyond the setting starts again: pointer input
+// never freezes on the answer of one move.
+TEST(BitMouseSprite, EveryMoveIsTestedBelowAnAccuracyOfOneAndACountBeyondItStartsAgain)
+{
+    auto stage = make<runtime::display::Stage>(100, 100);
+    auto data = make<BitmapData>(10, 10, true, 0);
+    data->setPixel32(1, 1, 0xFFFFFFFF);
+    auto sprite = stage->addChild(make<BitMouseSprite>(make<Bitmap>(data)));
+    sprite->graphics().beginFill(0, 0);
+    sprite->graphics().drawRect(0, 0, 10, 10);
+    sprite->graphics().endFill();
+    auto moveTo = [&stage](double at) {
+        runtime::display::MouseEvent move(
+            std::string(runtime::display::MouseEvent::MOUSE_MOVE), true, false, {at, at}, {at, at});
+        stage->dispatchEvent(move);
+    };
+
+    const struct {
+        int accuracy;
+        int moveBuff;
+        std::vector<std::pair<double, bool>> moves;
+    } cases[] = {
+        {0, 0, {{1.5, true}, {5, false}, {1.5, true}, {5, false}}},
+        {-2, 0, {{5, false}, {1.5, true}, {5, false}}},
+        // The count starts again on the first move, so that moves 2 and 6 are tested.
+        {3, 7, {{5, true}, {5, false}, {1.5, false}, {1.5, false}, {1.5, false}, {1.5, true}}},
+    };
+    for (const auto& c : cases) {
+        tkit::TkitSetting::bitMouseAccuracy = c.accuracy;
+        sprite->moveBuff = c.moveBuff;
+        sprite->setMouseEnabled(true);
+        for (auto [at, enabled] : c.moves) {
+            moveTo(at);
+            EXPECT_EQ(sprite->mouseEnabled(), enabled) << c.accuracy << " at " << at;
+        }
     }
 }
