@@ -167,17 +167,17 @@ void BitClip::setRotation(double degrees)
 
 void BitClip::dispose()
 {
-    if (disposed_) {
-        return;
-    }
-    stop();
-    disposed_ = true;
-    bitFrameCollector = nullptr;
-    if (bitmap) {
-        if (bitmap->parent() == this) {
-            removeChild(*bitmap);
+    // A later dispose finds nothing of the clip's own to release, and still repeats the base steps.
+    if (!disposed_) {
+        stop();
+        disposed_ = true;
+        bitFrameCollector = nullptr;
+        if (bitmap) {
+            if (bitmap->parent() == this) {
+                removeChild(*bitmap);
+            }
+            bitmap = nullptr;
         }
-        bitmap = nullptr;
     }
     BitSprite::dispose();
 }

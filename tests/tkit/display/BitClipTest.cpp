@@ -175,6 +175,13 @@ TEST_F(Clip, DirectorCompletesOnReturningToFrameOneAndDisposingEndsTheRunSilentl
     EXPECT_FALSE(other->bitmap);
     other->play();
     EXPECT_FALSE(other->isPlaying());
+
+    // A later dispose still repeats the base sprite's steps: put on the stage again, the clip leaves it.
+    stage->addChild(other);
+    other->addEventListener("custom", [](runtime::core::Event&) {});
+    other->dispose();
+    EXPECT_EQ(other->parent(), nullptr);
+    EXPECT_EQ(other->listenerRecordCount(), 0U);
 }
 
 TEST_F(Clip, CreateBitClipNeedsASequence)
