@@ -125,12 +125,15 @@ Ref<BitmapData> Drawer::arr2bit(const PixelArray& arr)
         return make<BitmapData>(1, 1, true, kOpaqueWhite);
     }
     auto data = make<BitmapData>(arr.width, arr.height, true, kTransparent);
-    const std::size_t count = static_cast<std::size_t>(arr.width) * static_cast<std::size_t>(arr.height);
+    // The size the bitmap data took (a negative one is none), and only the bytes there are.
+    const std::size_t count = static_cast<std::size_t>(data->width()) * static_cast<std::size_t>(data->height());
     std::vector<std::uint32_t> argb;
     argb.reserve(count);
-    arr.pixels->setPosition(0);
-    for (std::size_t i = 0; i < count && arr.pixels->length() - arr.pixels->position() >= kPixelBytes; ++i) {
-        argb.push_back(arr.pixels->readUnsignedInt());
+    if (arr.pixels) {
+        arr.pixels->setPosition(0);
+        for (std::size_t i = 0; i < count && arr.pixels->length() - arr.pixels->position() >= kPixelBytes; ++i) {
+            argb.push_back(arr.pixels->readUnsignedInt());
+        }
     }
     argb.resize(count, kTransparent);
     data->setPixels(data->rect(), argb);

@@ -42,7 +42,8 @@ public:
     // visible pixel gives 1 by 1 transparent bitmap data at (0, 0).
     static CutResult cutAlpha(BitmapData& bmd);
     static PixelArray bit2arr(const BitmapData& bm);
-    // A width and height of 0 give one opaque white pixel.
+    // A width and height of 0 give one opaque white pixel; pixels the bytes lack are transparent, and a
+    // negative size gives no pixels.
     static Ref<BitmapData> arr2bit(const PixelArray& arr);
 
     static constexpr int kBlackSize = 16;

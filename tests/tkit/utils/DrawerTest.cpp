@@ -116,4 +116,22 @@ TEST(Drawer, PixelArraysRoundTripAndAnEmptyOneGivesOneWhitePixel)
     EXPECT_EQ(blank->width(), 1);
     EXPECT_EQ(blank->height(), 1);
     EXPECT_EQ(blank->getPixel32(0, 0), 0xFFFFFFFFU);
+
+    // Arrays that do not hold what their size says: no bytes, too few, or a negative size.
+    auto onePixel = make<runtime::io::ByteArray>();
+    onePixel->writeUnsignedInt(0xFF102030U);
+    const struct {
+        Drawer::PixelArray arr;
+        int width;
+        int height;
+        std::uint32_t last;
+    } cases[] = {{{2, 2, nullptr}, 2, 2, 0}, {{2, 1, onePixel}, 2, 1, 0}, {{-1, 5, onePixel}, 0, 5, 0}};
+    for (const auto& c : cases) {
+        auto data = Drawer::arr2bit(c.arr);
+        EXPECT_EQ(data->width(), c.width);
+        EXPECT_EQ(data->height(), c.height);
+        if (c.width > 0) {
+            EXPECT_EQ(data->getPixel32(c.width - 1, c.height - 1), c.last);
+        }
+    }
 }
