@@ -28,6 +28,12 @@ void Singleton::mappingIns(const std::type_info& type, const Ref<Object>& object
 
 void Singleton::removeIns(const std::type_info& type) { registry().erase(std::type_index(type)); }
 
+std::string Singleton::notOfClass(const std::type_info& type, const Object& found)
+{
+    return runtime::core::Registry::nameOf(type) + " is registered with an object of " +
+        runtime::core::Registry::nameOf(found);
+}
+
 void Singleton::destory() { removeIns(typeid(*this)); }
 
 void Singleton::constructed()

@@ -6,6 +6,7 @@
 #include "runtime/core/Object.h"
 
 #include <stdexcept>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 
@@ -25,12 +26,16 @@ public:
     template <class T>
     using Ref = runtime::core::Ref<T>;
 
-    // The registered instance of T, built with no arguments and registered on first use.
+    // The registered instance of T, built with no arguments and registered on first use. Throws
+    // IllegalOperationError when mappingIns left an object of another class under T.
     template <class T>
     static Ref<T> getInstanceOrCreate()
     {
         if (auto found = entry(typeid(T))) {
-            return std::static_pointer_cast<T>(found);
+            if (auto typed = std::dynamic_pointer_cast<T>(found)) {
+                return typed;
+            }
+            throw IllegalOperationError(notOfClass(typeid(T), *found));
         }
         return create<T>();
     }
@@ -80,6 +85,7 @@ protected:
 
 private:
     static std::unordered_map<std::type_index, Ref<Object>>& registry();
+    static std::string notOfClass(const std::type_info& type, const Object& found);
 };
 
 } // namespace tkit::utils::core

@@ -54,6 +54,16 @@ TEST(Singleton, MappedEntryRefusesADirectConstruction)
 {
     Singleton::mappingIns<demo::Service>(runtime::core::make<demo::Plain>());
     EXPECT_THROW(runtime::core::make<demo::Service>(), IllegalOperationError);
+    // Nor is the object of another class handed out as a Service.
+    try {
+        demo::Service::getInstance();
+        FAIL() << "an object of another class came back as the instance";
+    } catch (const IllegalOperationError& error) {
+        EXPECT_EQ(std::string(error.what()), "demo.Service is registered with an object of demo.Plain");
+    }
+    auto special = runtime::core::make<demo::SpecialService>();
+    Singleton::mappingIns<demo::Service>(special);
+    EXPECT_EQ(demo::Service::getInstance(), special) << "an object of a derived class serves";
 }
 
 TEST(Singleton, OrdinaryClassesUseTheRegistryAndThePoolApart)
