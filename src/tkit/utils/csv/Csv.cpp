@@ -20,10 +20,15 @@ constexpr std::size_t kNoField = std::numeric_limits<std::size_t>::max();
 constexpr std::string_view kQuote = "\"";
 constexpr std::string_view kDoubledQuote = "\"\"";
 
-// Every piece between occurrences of the separator, the empty ones included.
+// Every piece between occurrences of the separator, the empty ones included. An empty separator occurs
+// nowhere, so that it cannot cut without end.
 std::vector<std::string_view> split(std::string_view text, std::string_view separator)
 {
     std::vector<std::string_view> pieces;
+    if (separator.empty()) {
+        pieces.push_back(text);
+        return pieces;
+    }
     std::size_t from = 0;
     for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, from)) {
         pieces.push_back(text.substr(from, at - from));

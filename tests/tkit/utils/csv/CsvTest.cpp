@@ -94,6 +94,16 @@ TEST(Csv, HeaderRowDependsOnTheHeaderSettings)
     EXPECT_EQ(plain->header(), (Csv::Record{"k"})) << "only an empty header is replaced";
 }
 
+TEST(Csv, AnEmptySeparatorOrDelimiterCutsNothing)
+{
+    auto csv = make<Csv>();
+    csv->setEmbededHeader(false);
+    csv->setFieldSeperator("");
+    EXPECT_EQ(csv->csvDecode("a,b\rc"), (Records{{"a,b"}, {"c"}}));
+    csv->setRecordsetDelimiter("");
+    EXPECT_EQ(csv->csvDecode("a,b\rc"), (Records{{"a,b\rc"}}));
+}
+
 TEST(Csv, EncodedFieldsDecodeToTheSameFields)
 {
     const Records records = {
