@@ -25,9 +25,18 @@ void StageDriver::startup(const Ref<Stage>& value)
     stage = value;
 }
 
-int StageDriver::stageWidth() { return stage->stageWidth(); }
+Stage& StageDriver::installed()
+{
+    // Asking before start-up is a set-up fault, told as such rather than crashing on the empty stage.
+    if (!stage) {
+        throw std::logic_error(kNotInstalled);
+    }
+    return *stage;
+}
 
-int StageDriver::stageHeight() { return stage->stageHeight(); }
+int StageDriver::stageWidth() { return installed().stageWidth(); }
+
+int StageDriver::stageHeight() { return installed().stageHeight(); }
 
 void StageDriver::setPosition(DisplayObject& target, double relationX, double relationY)
 {
@@ -80,14 +89,14 @@ bool StageDriver::isInScreen(const DisplayObject& obj)
 
 void StageDriver::autoScaleMode()
 {
-    stage->setScaleMode(Stage::ScaleMode::ShowAll);
+    installed().setScaleMode(Stage::ScaleMode::ShowAll);
     auto screen = runtime::host::Application::instance().screenResolution();
     double screenRatio = static_cast<double>(screen.width) / screen.height;
     double stageRatio = static_cast<double>(stageWidth()) / stageHeight();
     stage->setAlign(screenRatio >= stageRatio ? Stage::Align::Bottom : Stage::Align::Left);
 }
 
-void StageDriver::nonScaleMode() { stage->setScaleMode(Stage::ScaleMode::NoScale); }
+void StageDriver::nonScaleMode() { installed().setScaleMode(Stage::ScaleMode::NoScale); }
 
 void StageDriver::buildScreenOutShadow()
 {
@@ -100,13 +109,13 @@ void StageDriver::buildScreenOutShadow()
     system::AppLayer::app()->LAYER_MOUSE->addChild(shadow);
 }
 
-void StageDriver::openFullScreen() { stage->setDisplayState(Stage::DisplayState::FullScreen); }
+void StageDriver::openFullScreen() { installed().setDisplayState(Stage::DisplayState::FullScreen); }
 
-void StageDriver::closeFullScreen() { stage->setDisplayState(Stage::DisplayState::Normal); }
+void StageDriver::closeFullScreen() { installed().setDisplayState(Stage::DisplayState::Normal); }
 
 void StageDriver::autoFullScreen()
 {
-    if (stage->displayState() == Stage::DisplayState::Normal) {
+    if (installed().displayState() == Stage::DisplayState::Normal) {
         openFullScreen();
     } else {
         closeFullScreen();

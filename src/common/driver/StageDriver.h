@@ -23,6 +23,8 @@ public:
 
     // Sets no scaling with top-left alignment and keeps the stage.
     static void startup(const Ref<Stage>& stage);
+    // These and the other operations on the stage fail with kNotInstalled before startup; only
+    // setPosition and setCenter then do nothing.
     static int stageWidth();
     static int stageHeight();
 
@@ -58,6 +60,8 @@ protected:
     void constructed() override;
 
 private:
+    // The stage; fails with kNotInstalled before startup.
+    static Stage& installed();
     void onResize(runtime::core::Event& event);
 
     tkit::driver::CallbackTable _stageDic;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -44,12 +45,30 @@ TEST(StageDriverBefore, InstanceFailsWithoutStageAndPlacementDoesNothing)
     StageDriver::setCenter(*target);
     EXPECT_EQ(target->x(), 5);
     EXPECT_EQ(target->y(), 6);
-    try {
-        StageDriver::getInstance();
-        FAIL() << "no stage yet";
-    } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "StageDriver未安装！");
+    // Every other operation on the stage is a set-up fault before start-up, never a crash.
+    const std::vector<std::function<void()>> needStage = {
+        [] { StageDriver::getInstance(); },
+        [] { StageDriver::stageWidth(); },
+        [] { StageDriver::stageHeight(); },
+        [&] { StageDriver::keepInStage(*target); },
+        [&] { StageDriver::isInScreen(*target); },
+        [] { StageDriver::autoScaleMode(); },
+        [] { StageDriver::nonScaleMode(); },
+        [] { StageDriver::buildScreenOutShadow(); },
+        [] { StageDriver::openFullScreen(); },
+        [] { StageDriver::closeFullScreen(); },
+        [] { StageDriver::autoFullScreen(); },
+        [] { AppLayer::app()->addColorBg(0x336699); },
+    };
+    for (std::size_t i = 0; i < needStage.size(); ++i) {
+        try {
+            needStage[i]();
+            ADD_FAILURE() << "no stage yet, operation " << i;
+        } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(), "StageDriver未安装！") << i;
+        }
     }
+    EXPECT_EQ(AppLayer::app()->numChildren(), AppLayer::kLayerCount);
     StageDriver::startup(make<Stage>(800, 600));
     EXPECT_NE(StageDriver::getInstance(), nullptr);
 }
