@@ -86,12 +86,18 @@ const void* identityOf(const Value& value)
 
 std::string Serializer::clearClassName(std::string_view className)
 {
-    std::string name = Registry::normalize(className);
-    std::string prefixed = std::string(kVectorPackage) + std::string(kVectorPrefix);
-    for (std::size_t at = name.find(prefixed); at != std::string::npos; at = name.find(prefixed, at)) {
-        name.erase(at, kVectorPackage.size());
+    const std::string name = Registry::normalize(className);
+    const std::string prefixed = std::string(kVectorPackage) + std::string(kVectorPrefix);
+    // One pass, so that vectors of vectors nested deep cost no more than the length of their name.
+    std::string cleaned;
+    cleaned.reserve(name.size());
+    std::size_t from = 0;
+    for (std::size_t at = name.find(prefixed); at != std::string::npos; at = name.find(prefixed, from)) {
+        cleaned.append(name, from, at - from);
+        from = at + kVectorPackage.size();
     }
-    return name.empty() ? "Object" : name;
+    cleaned.append(name, from);
+    return cleaned.empty() ? "Object" : cleaned;
 }
 
 std::string Serializer::getNameClass(const Value& o)

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using runtime::core::make;
 using runtime::core::Ref;
 using runtime::core::Registry;
@@ -83,6 +85,23 @@ TEST_F(SerializerTest, ClassesByNameInBothFormsAndByObject)
     EXPECT_THROW(Serializer::getClassByName("net.tesmo.demo.model.Missing"), ClassNotFoundError);
     EXPECT_EQ(Serializer::clearClassName(""), "Object");
     EXPECT_EQ(Serializer::clearClassName("net.tesmo.tkit.data::Vector.<a::B>"), "Vector.<a.B>");
+
+    // Vectors of vectors nested 300,000 deep are cleaned in one pass; cutting each prefix out in place
+    // took half a minute.
+    constexpr int kDepth = 300000;
+    std::string nested;
+    std::string expected;
+    for (int i = 0; i < kDepth; ++i) {
+        nested += "net.tesmo.tkit.data.Vector.<";
+        expected += "Vector.<";
+    }
+    nested += "String";
+    expected += "String";
+    nested.append(kDepth, '>');
+    expected.append(kDepth, '>');
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Serializer::clearClassName(nested), expected);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST_F(SerializerTest, OneListUnderTwoKeysIsWrittenOnceAndStaysShared)
