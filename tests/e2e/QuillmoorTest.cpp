@@ -1,12 +1,8 @@
 // Quillmoor played through the drive tool's commands on the headless host, as a player would.
 
-#include "Driver.h"
+#include "QuillmoorSession.h"
 
-#include "escape/Quillmoor.h"
-#include "runtime/core/Clock.h"
 #include "runtime/core/Json.h"
-#include "runtime/display/Stage.h"
-#include "runtime/host/headless/HeadlessHost.h"
 
 #include <gtest/gtest.h>
 
@@ -17,52 +13,7 @@ namespace {
 
 using runtime::core::Value;
 
-class QuillmoorTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        runtime::core::Clock::useVirtual();
-        data_ = std::filesystem::temp_directory_path() / ("quillmoor-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(data_);
-        std::string dataDir = data_.string();
-        const char* argv[] = {"quillmoor", "--data-dir", dataDir.c_str()};
-        runtime::host::Options options(game().name, game().version);
-        ASSERT_FALSE(game().prepare(options, 3, argv).has_value());
-        stage_ = game().makeStage();
-        host_ = std::make_unique<runtime::host::headless::HeadlessHost>(stage_);
-        game().start(stage_, options);
-        driver_ = std::make_unique<drive::Driver>(*host_);
-    }
-    void TearDown() override { std::filesystem::remove_all(data_); }
-
-    static const runtime::host::Game& game() { return escape::quillmoor(); }
-
-    Value run(std::string_view command)
-    {
-        Value answer = driver_->run(command);
-        EXPECT_TRUE(answer["ok"].toBoolean()) << command << ": " << answer["error"].toString();
-        return answer;
-    }
-
-    // The first node of the tree with this name or class, depth first.
-    static Value node(const Value& tree, std::string_view name)
-    {
-        if (tree["name"] == Value(name) || tree["class"] == Value(name)) {
-            return tree;
-        }
-        for (const Value& child : tree["children"].asArray()) {
-            if (Value found = node(child, name); !found.isUndefined()) {
-                return found;
-            }
-        }
-        return Value();
-    }
-
-    std::filesystem::path data_;
-    runtime::core::Ref<runtime::display::Stage> stage_;
-    std::unique_ptr<runtime::host::headless::HeadlessHost> host_;
-    std::unique_ptr<drive::Driver> driver_;
-};
+using QuillmoorTest = e2e::QuillmoorSession;
 
 TEST_F(QuillmoorTest, TheTitleLeadsThroughTheAfterAdvertScreenToTheFirstChoice)
 {

@@ -254,7 +254,8 @@ void MovieClip::onAddedToStage()
 void MovieClip::onRemovedFromStage()
 {
     Playback::instance().remove(*this);
-    arrivalPending_ = false;
+    // An arrival not yet run waits for the clip's next frame on a stage: a clip taken off and put back
+    // before its first frame's lines ran still runs them.
     stopMusic();
 }
 

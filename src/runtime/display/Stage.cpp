@@ -403,9 +403,14 @@ void Stage::rethrowFrameError()
 
 std::vector<geom::Rectangle> Stage::hostRender(std::uint32_t* pixels, int width, int height, int strideBytes)
 {
+    hostFrameDone();
+    return renderer_->render({pixels, width, height, strideBytes / 4});
+}
+
+void Stage::hostFrameDone()
+{
     sendRenderIfInvalidated();
     rethrowFrameError();
-    return renderer_->render({pixels, width, height, strideBytes / 4});
 }
 
 void Stage::renderAll(std::uint32_t* pixels, int width, int height, int strideBytes)

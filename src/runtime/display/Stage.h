@@ -122,6 +122,8 @@ public:
     // Draws what changed into a premultiplied ARGB32 buffer of the drawable size; returns the changed rectangles
     // (device pixels); empty when nothing changed.
     std::vector<geom::Rectangle> hostRender(std::uint32_t* pixels, int width, int height, int strideBytes);
+    // The end of a frame without drawing it: the render event, and the frame's first error passed on.
+    void hostFrameDone();
 
     // Draws the whole stage into the buffer whatever changed, without touching the record of what
     // changed; for comparisons and screenshots.

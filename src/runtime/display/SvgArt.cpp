@@ -181,22 +181,21 @@ bool SvgArt::covers(double x, double y) const
     if (!bounds_.contains(x, y)) {
         return false;
     }
-    // The picture the art was last drawn through answers, when it has one.
-    if (!pictures_.empty()) {
-        const Picture& picture = pictures_.front();
-        auto px = static_cast<int>(std::floor(x * picture.scale));
-        auto py = static_cast<int>(std::floor(y * picture.scale));
-        return (picture.bitmap->getPixel32(px, py) >> 24) != 0;
+    // The picture the art was last drawn through answers, when it has one; else a small picture made
+    // once for the pointer, so that asking again and again (a pointer moving, a test polling) draws
+    // nothing.
+    const Picture* picture = !pictures_.empty() ? &pictures_.front() : nullptr;
+    if (picture == nullptr) {
+        if (!coverage_.bitmap) {
+            double side = std::max(bounds_.width, bounds_.height);
+            coverage_ = {side > kCoverageSide ? kCoverageSide / side : 1.0, nullptr};
+            coverage_.bitmap = rasterize(coverage_.scale);
+        }
+        picture = &coverage_;
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* cr = cairo_create(surface);
-    cairo_translate(cr, -x + 0.5, -y + 0.5);
-    render(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    bool hit = (*reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)) >> 24) != 0;
-    cairo_surface_destroy(surface);
-    return hit;
+    auto px = static_cast<int>(std::floor(x * picture->scale));
+    auto py = static_cast<int>(std::floor(y * picture->scale));
+    return (picture->bitmap->getPixel32(px, py) >> 24) != 0;
 }
 
 } // namespace runtime::display

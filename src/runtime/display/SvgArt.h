@@ -54,6 +54,8 @@ public:
     static constexpr double kMaxPicturePixels = 4096.0 * 4096.0;
     // A picture of more pixels than this is drawn on a worker when another one can stand in meanwhile.
     static constexpr double kDrawAheadPixels = 512.0 * 512.0;
+    // The longest side of the picture that answers the pointer when the art has not been drawn.
+    static constexpr double kCoverageSide = 512.0;
 
 private:
     struct Picture {
@@ -69,6 +71,7 @@ private:
     geom::Rectangle bounds_;
     mutable std::vector<Picture> pictures_; // most recently used first
     mutable double drawingAhead_ = 0;       // the scale a worker draws now, 0 for none
+    mutable Picture coverage_{0, nullptr};
 };
 
 } // namespace runtime::display

@@ -147,6 +147,19 @@ TEST_F(Playback, ClipThatLeftItsTimelineOrTheStageRunsNoMoreScripts)
     alone->addFrameScript(1, [&] { stage_->removeChild(*alone); });
     frames(6);
     EXPECT_EQ(aloneRuns, 0);
+
+    // Taken off and put back before its first frame's turn came: the turn still comes, once.
+    auto moved = core::cast<MovieClip>(library_->create("t.Five"));
+    int firstRuns = 0;
+    moved->addFrameScript(1, [&] { ++firstRuns; });
+    stage_->addChild(moved);
+    stage_->removeChild(*moved);
+    frames(1);
+    EXPECT_EQ(firstRuns, 0) << "off the stage it runs nothing";
+    stage_->addChild(moved);
+    frames(2);
+    EXPECT_EQ(firstRuns, 1);
+    EXPECT_EQ(moved->currentFrame(), 2);
 }
 
 TEST_F(Playback, ChainOfJumpsInScriptsDoesNotDeepenTheStack)

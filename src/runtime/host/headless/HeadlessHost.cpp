@@ -93,7 +93,20 @@ HeadlessHost::HeadlessHost(core::Ref<display::Stage> stage, Settings settings)
 
 HeadlessHost::~HeadlessHost() = default;
 
-void HeadlessHost::present() { loop_.stage()->hostRender(pixels_.data(), width_, height_, width_ * kBytesPerPixel); }
+void HeadlessHost::present()
+{
+    loop_.stage()->hostFrameDone();
+    drawn_ = false;
+}
+
+const std::vector<std::uint32_t>& HeadlessHost::pixels() const
+{
+    if (!drawn_) {
+        drawn_ = true;
+        loop_.stage()->hostRender(pixels_.data(), width_, height_, width_ * kBytesPerPixel);
+    }
+    return pixels_;
+}
 
 void HeadlessHost::pump() { loop_.pump(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The host without a window, for tests and the drive tool: the same loop and renderer on a virtual clock
-// that moves only when asked, into an offscreen picture, with the sound mixer silent. Input is given in
+// that moves only when asked, into an offscreen picture drawn when it is asked for, with the sound mixer
+// silent. Input is given in
 // stage coordinates. Before each pump it waits for the background jobs in flight, so that a load always
 // completes at the same frame and a run repeats exactly.
 
@@ -65,7 +66,8 @@ public:
     // Writes the whole stage as it looks now to a PNG file; false when the file cannot be written.
     bool shot(const std::string& path) const;
     // The picture as the last frame drew it: premultiplied ARGB, one row after another.
-    const std::vector<std::uint32_t>& pixels() const { return pixels_; }
+    // The picture is drawn when it is asked for, not on every frame: a long run costs only its logic.
+    const std::vector<std::uint32_t>& pixels() const;
     int pixelWidth() const { return width_; }
     int pixelHeight() const { return height_; }
 
@@ -83,7 +85,9 @@ private:
     Loop loop_;
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    mutable std::vector<std::uint32_t> pixels_;
+    // Whether the picture shows the last frame.
+    mutable bool drawn_ = false;
 };
 
 } // namespace runtime::host::headless
