@@ -7,6 +7,7 @@
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
+#include "runtime/io/ImageDecoder.h"
 #include "runtime/tween/Tween.h"
 
 #include <gtest/gtest.h>
@@ -184,16 +185,23 @@ TEST(HeadlessHost, ShotWritesTheStageAsAPicture)
 {
     auto stage = makeStage();
     stage->setColor(0x3366CC);
+    auto square = core::make<display::Sprite>();
+    square->graphics().beginFill(0xCC6633);
+    square->graphics().drawRect(0, 0, 20, 20);
+    stage->addChild(square);
     HeadlessHost host(stage);
     host.frames(1);
-    EXPECT_EQ(host.pixels().at(0), 0xFF3366CCU);
 
+    // The picture is drawn when asked for: a shot before any look at the pixels shows the frame too.
     std::string path = ::testing::TempDir() + "headless_shot.png";
     ASSERT_TRUE(host.shot(path));
     std::ifstream file(path, std::ios::binary);
-    char signature[8] = {};
-    file.read(signature, sizeof signature);
-    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    io::Image picture = io::ImageDecoder::decode(bytes);
+    ASSERT_FALSE(picture.pixels.empty());
+    EXPECT_EQ(picture.pixels.front() & 0xFFFFFFU, 0xCC6633U);
+    EXPECT_EQ(picture.pixels.back() & 0xFFFFFFU, 0x3366CCU);
+    EXPECT_EQ(host.pixels().at(0), 0xFFCC6633U);
     std::remove(path.c_str());
     EXPECT_FALSE(host.shot("/nonexistent-folder/shot.png"));
 }

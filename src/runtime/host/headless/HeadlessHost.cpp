@@ -223,6 +223,7 @@ bool HeadlessHost::requestExit()
 
 bool HeadlessHost::shot(const std::string& path) const
 {
+    pixels(); // brings the renderer up to the last frame
     std::vector<std::uint32_t> picture(pixels_.size(), 0);
     const int stride = width_ * kBytesPerPixel;
     loop_.stage()->renderAll(picture.data(), width_, height_, stride);
