@@ -206,6 +206,7 @@ void Serializer::checkDepth(std::size_t depth)
 void Serializer::reset()
 {
     _writeTable.clear();
+    _written.clear();
     _readTable.clear();
     _count = 0;
 }
@@ -256,6 +257,7 @@ Value Serializer::write(const Value& value, std::size_t depth)
     std::string id = std::to_string(++_count);
     node[ID] = id;
     _writeTable.emplace(identity, id);
+    _written.push_back(value);
 
     const Array* items = value.isArray() ? &value.asArray() : nullptr;
     if (auto vector = std::dynamic_pointer_cast<data::Vector>(object)) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace tkit::utils {
 
@@ -67,6 +68,10 @@ private:
 
     // Object identity to its id while writing; id to the rebuilt object while reading.
     static inline std::unordered_map<const void*, std::string> _writeTable;
+    // The values entered in the write table, held so that none is freed while the call runs: a list
+    // made afresh for one field could otherwise take the address of another field's and be written as a
+    // reference to it.
+    static inline std::vector<runtime::core::Value> _written;
     static inline std::unordered_map<std::string, runtime::core::Value> _readTable;
     static inline int _count = 0;
 };

@@ -39,6 +39,15 @@ public:
     BOOST_DESCRIBE_CLASS(Heavy, (Part), (tags), (), ())
 };
 
+// Its list fields are read as lists made afresh on every read.
+class Pair : public runtime::core::Object {
+public:
+    std::vector<std::string> left{"l"};
+    std::vector<std::string> right{"r"};
+    std::vector<std::string> more{"m"};
+    BOOST_DESCRIBE_CLASS(Pair, (), (left, right, more), (), ())
+};
+
 } // namespace demo::model
 
 namespace {
@@ -50,6 +59,7 @@ protected:
         tkit::utils::core::registerFrameworkClasses();
         Registry::add<demo::model::Part>("net.tesmo.demo.model.Part");
         Registry::add<demo::model::Heavy>("net.tesmo.demo.model.Heavy");
+        Registry::add<demo::model::Pair>("net.tesmo.demo.model.Pair");
     }
 };
 
@@ -119,6 +129,28 @@ TEST_F(SerializerTest, OneListUnderTwoKeysIsWrittenOnceAndStaysShared)
     EXPECT_EQ(text(back), R"({"a":[1,2],"b":[1,2]})");
     // Each call numbers afresh.
     EXPECT_EQ(Serializer::toSerializableObject(source)["___id"].asString(), "1");
+}
+
+TEST_F(SerializerTest, ListFieldsMadeAfreshOnEachReadAreNeverTakenForOneAnother)
+{
+    // A list field gives a new list each time it is read; one freed after writing must not be taken for
+    // the next one made at the same address, within one object or across objects.
+    Value records = Value::array();
+    for (int i = 0; i < 3; ++i) {
+        auto pair = make<demo::model::Pair>();
+        pair->left = {"l" + std::to_string(i)};
+        records.asArray().push_back(Value(pair));
+    }
+    Value form = Serializer::toSerializableObject(records);
+    EXPECT_EQ(text(form).find("___idRef"), std::string::npos) << text(form);
+    Value back = Serializer::toOriginalObject(form);
+    ASSERT_EQ(back.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        auto pair = back[i].as<demo::model::Pair>();
+        EXPECT_EQ(pair->left, std::vector<std::string>{"l" + std::to_string(i)});
+        EXPECT_EQ(pair->right, std::vector<std::string>{"r"});
+        EXPECT_EQ(pair->more, std::vector<std::string>{"m"});
+    }
 }
 
 TEST_F(SerializerTest, InstancesComeBackWithTheirClassFieldsAndCycles)
