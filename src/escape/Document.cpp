@@ -124,7 +124,7 @@ void Document::title()
     attach("achievements");
     attach("credits");
     run(Step::counters());
-    setText("donutcount", std::to_string(record_.value(Record::kCollectables)));
+    setText("donutcount", record_.text(Record::kCollectables));
     attachLanguageButtons();
     stop();
 }

@@ -35,8 +35,14 @@ FailScreen::FailScreen(const Row& row)
     on("failretry", row.retry);
     on("menu", row.menu);
 
-    at(row.liveFrame, {Step::attach({"failretry"}), Step::advertRequest(), Step::attach(others)});
-    at(kHoldFrame, {Step::stop()});
+    if (row.liveFrame == kHoldFrame) {
+        // Comes alive on its last frame: every button, then the advert request, then the hold.
+        others.insert(others.begin(), "failretry");
+        at(kHoldFrame, {Step::attach(others), Step::advertRequest(), Step::stop()});
+    } else {
+        at(row.liveFrame, {Step::attach({"failretry"}), Step::advertRequest(), Step::attach(others)});
+        at(kHoldFrame, {Step::stop()});
+    }
 }
 
 } // namespace escape

@@ -1,5 +1,6 @@
 #include "Record.h"
 
+#include "runtime/core/Convert.h"
 #include "runtime/core/Log.h"
 #include "runtime/io/Storage.h"
 
@@ -37,14 +38,8 @@ constexpr std::array<std::string_view, Record::kEntries> makeKeys()
 
 constexpr auto kKeys = makeKeys();
 
-// What a stored entry counts as: anything but a finite number is 0.
-int stored(const Value& entry)
-{
-    if (!entry.isNumber() || !std::isfinite(entry.asNumber())) {
-        return 0;
-    }
-    return static_cast<int>(std::clamp(entry.asNumber(), 0.0, 1e9));
-}
+// What a stored entry counts as: anything but a number is 0.
+double stored(const Value& entry) { return entry.isNumber() && std::isfinite(entry.asNumber()) ? entry.asNumber() : 0; }
 
 } // namespace
 
@@ -75,7 +70,9 @@ void Record::open()
     }
 }
 
-int Record::value(std::string_view key) const { return values_[indexOf(key)]; }
+double Record::value(std::string_view key) const { return values_[indexOf(key)]; }
+
+std::string Record::text(std::string_view key) const { return runtime::core::convert::numberToString(value(key)); }
 
 void Record::write()
 {
@@ -94,7 +91,7 @@ void Record::write()
 
 void Record::recordFail(std::string_view flag)
 {
-    int& seen = at(flag);
+    double& seen = at(flag);
     ++at(kTotalFails);
     if (seen == 0) {
         ++at(kUniqueFails);
@@ -105,7 +102,7 @@ void Record::recordFail(std::string_view flag)
 
 bool Record::award(std::string_view flag)
 {
-    int& earned = at(flag);
+    double& earned = at(flag);
     if (earned != 0) {
         return false;
     }
@@ -118,7 +115,7 @@ bool Record::failsCheckDue() const { return value(kUniqueFails) == kDistinctFail
 
 bool Record::collect(std::string_view flag)
 {
-    int& found = at(flag);
+    double& found = at(flag);
     if (found == 1) {
         return false;
     }

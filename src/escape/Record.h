@@ -3,6 +3,7 @@
 // only rules by which they change. It knows nothing of the screens that show it.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace escape {
@@ -31,13 +32,16 @@ public:
     static constexpr std::size_t kEntries = 33;
     static const std::array<std::string_view, kEntries>& keys();
 
-    // Reads the stored area the first time; an entry that is missing or not a number reads as 0. Later
+    // Reads the stored area the first time; an entry that is missing or not a number reads as 0, any
+    // other stays as stored. Later
     // calls change nothing. Opening does not write.
     void open();
     bool isOpen() const { return open_; }
 
     // The entry's value; throws std::invalid_argument for a key the record does not hold.
-    int value(std::string_view key) const;
+    double value(std::string_view key) const;
+    // The entry as the screens show it: its decimal text ("7").
+    std::string text(std::string_view key) const;
 
     // Stores the whole record at once. A failed write is logged and otherwise ignored: the values stay,
     // and the next write that succeeds stores them.
@@ -58,9 +62,9 @@ public:
 
 private:
     std::size_t indexOf(std::string_view key) const;
-    int& at(std::string_view key) { return values_[indexOf(key)]; }
+    double& at(std::string_view key) { return values_[indexOf(key)]; }
 
-    std::array<int, kEntries> values_{};
+    std::array<double, kEntries> values_{};
     bool open_ = false;
 };
 

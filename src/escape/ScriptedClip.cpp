@@ -225,8 +225,8 @@ void ScriptedClip::run(const Step& step)
 void ScriptedClip::countersShown()
 {
     if (Document* doc = document()) {
-        setText("fails", std::to_string(doc->record().value(Record::kTotalFails)));
-        setText("unique", std::to_string(doc->record().value(Record::kUniqueFails)));
+        setText("fails", doc->record().text(Record::kTotalFails));
+        setText("unique", doc->record().text(Record::kUniqueFails));
     }
 }
 

@@ -17,11 +17,12 @@ protected:
 TEST_F(RecordTest, OpeningReadsNumbersAndCountsAnythingElseAsZero)
 {
     store({{"totalfails", Value(7)}, {"uniquefails", Value(3)}, {"nrgfail", Value(nullptr)}, {"donut1", Value("1")},
-        {"donut2", Value(true)}, {"donuttotal", Value(2)}, {"legalach", Value::object()}});
+        {"donut2", Value(true)}, {"donuttotal", Value(2)}, {"legalach", Value::object()}, {"windows", Value(-1)}});
     record.open();
     EXPECT_EQ(record.value("totalfails"), 7);
     EXPECT_EQ(record.value("uniquefails"), 3);
-    for (const char* zero : {"nrgfail", "donut1", "donut2", "legalach", "windows", "braghach"}) {
+    EXPECT_EQ(record.value("windows"), -1) << "a stored number stays as it is stored";
+    for (const char* zero : {"nrgfail", "donut1", "donut2", "legalach", "braghach"}) {
         EXPECT_EQ(record.value(zero), 0) << zero;
     }
     EXPECT_EQ(record.value("donuttotal"), 2);
