@@ -18,6 +18,8 @@
 #include "tkit/data/SingletonPool.h"
 #include "tkit/display/BitMouseSprite.h"
 #include "tkit/display/BitSprite.h"
+#include "tkit/display/NetBitImg.h"
+#include "tkit/display/NetImg.h"
 #include "tkit/display/QoSprite.h"
 #include "tkit/driver/EnterFrameDriver.h"
 #include "tkit/net/QoByteLoader.h"
@@ -66,6 +68,8 @@ void registerFrameworkClasses()
     Registry::add<common::center::LoaderCenter>("net.tesmo.common.center.LoaderCenter");
     Registry::add<common::manager::DM>("net.tesmo.common.manager.DM");
     Registry::add<common::center::SoundCenter>("net.tesmo.common.center.SoundCenter");
+    Registry::add<display::NetImg>("net.tesmo.tkit.display.NetImg");
+    Registry::add<display::NetBitImg>("net.tesmo.tkit.display.NetBitImg");
 }
 
 } // namespace tkit::utils::core
