@@ -1,5 +1,6 @@
 #include "common/center/StartUpCenter.h"
 
+#include "common/center/PopCenter.h"
 #include "common/driver/StageDriver.h"
 #include "runtime/core/Log.h"
 
@@ -15,11 +16,19 @@ void start(
         runtime::core::Log::debug("StartUpCenter: no {} installed", name);
     }
 }
+
+// Each service that is built installs its starter here, one line apiece.
+StartUpCenter::Services installedServices()
+{
+    StartUpCenter::Services services;
+    services.popCenter = [](const Ref<runtime::display::Sprite>& layer) { PopCenter::getInstance()->startup(layer); };
+    return services;
+}
 } // namespace
 
 StartUpCenter::Services& StartUpCenter::services()
 {
-    static Services installed;
+    static Services installed = installedServices();
     return installed;
 }
 

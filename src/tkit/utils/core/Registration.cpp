@@ -1,6 +1,7 @@
 #include "tkit/utils/core/Registration.h"
 
 #include "common/center/LoaderCenter.h"
+#include "common/center/PopCenter.h"
 #include "common/center/SoundCenter.h"
 #include "common/driver/ClockDriver.h"
 #include "common/driver/SecondDriver.h"
@@ -12,6 +13,7 @@
 #include "common/net/resource/ResourceVo.h"
 #include "common/pool/BMCPool.h"
 #include "common/utils/QoObject.h"
+#include "common/view/panel/AlphaPopPanel.h"
 #include "runtime/core/Registry.h"
 #include "tkit/data/Date.h"
 #include "tkit/data/Dictionary.h"
@@ -68,6 +70,10 @@ void registerFrameworkClasses()
     Registry::add<common::center::LoaderCenter>("net.tesmo.common.center.LoaderCenter");
     Registry::add<common::manager::DM>("net.tesmo.common.manager.DM");
     Registry::add<common::center::SoundCenter>("net.tesmo.common.center.SoundCenter");
+    Registry::add<common::center::PopCenter>("net.tesmo.common.center.PopCenter");
+    Registry::add<common::view::panel::BasePanel>("net.tesmo.common.view.panel.BasePanel");
+    Registry::add<common::view::panel::BasePopPanel>("net.tesmo.common.view.panel.BasePopPanel");
+    Registry::add<common::view::panel::AlphaPopPanel>("net.tesmo.common.view.panel.AlphaPopPanel");
     Registry::add<display::NetImg>("net.tesmo.tkit.display.NetImg");
     Registry::add<display::NetBitImg>("net.tesmo.tkit.display.NetBitImg");
 }
