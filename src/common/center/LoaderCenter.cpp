@@ -58,7 +58,9 @@ Ref<LoaderCenter::ResourceLoader> LoaderCenter::loadWhenStart(Handler onSuccess,
         infoContainer->addChild(textf);
         onProgress = {this, &LoaderCenter::startProgress};
     }
-    onComplete = std::move(onSuccess);
+    // Kept until the start set completes, like the callbacks a load holds: a receiver that nobody else
+    // keeps is still called.
+    onComplete = onSuccess.owning();
     // Kept before the start, so that a start set that completes at once finds it already there.
     rloader = make<ResourceLoader>();
     rloader->load(manager::ConfigManager::getInstance()->getResourceWhenStart(), {this, &LoaderCenter::startComplete},

@@ -132,3 +132,32 @@ TEST_F(LoadCentre, AProgressCallbackOfItsOwnTakesThePlaceOfTheLine)
     EXPECT_NE(first, second);
     EXPECT_NE(first, center->rloader);
 }
+
+TEST_F(LoadCentre, EveryLoadKeepsItsCompletionReceiverAliveUntilItRuns)
+{
+    configure(R"(<resource src="a.txt" loadwhenstart="1"/><resource src="b.txt" team="u"/>)");
+    // Counts into a number that outlives it.
+    class Tally : public runtime::core::Object {
+    public:
+        explicit Tally(int& count)
+            : count_(count)
+        {
+        }
+        void complete() { ++count_; }
+
+    private:
+        int& count_;
+    };
+    int done = 0;
+    auto center = LoaderCenter::getInstance();
+    auto start = make<Tally>(done);
+    auto team = make<Tally>(done);
+    center->loadWhenStart({start.get(), &Tally::complete});
+    center->loadTeam("u", {team.get(), &Tally::complete});
+    // From here on only the loads hold the receivers.
+    start.reset();
+    team.reset();
+    settle();
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(center->onComplete.empty());
+}
