@@ -6,7 +6,10 @@
 #include "runtime/core/Registry.h"
 #include "tkit/utils/Mapper.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace common::manager {
@@ -28,7 +31,9 @@ std::size_t furtherKeyCount(const std::optional<std::string>& param)
     if (!(keys >= 1)) {
         return 0;
     }
-    return static_cast<std::size_t>(std::trunc(keys));
+    // Any count beyond the header makes every column a key; a huge or infinite one must not wrap.
+    constexpr double kMostKeys = std::numeric_limits<std::uint32_t>::max();
+    return static_cast<std::size_t>(std::trunc(std::min(keys, kMostKeys)));
 }
 
 std::vector<std::string> splitKey(std::string_view key)

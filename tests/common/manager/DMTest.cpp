@@ -83,6 +83,11 @@ TEST(StaticData, FurtherKeyColumnsMakeATreeWhoseLeavesKeepTheLastKey)
         storeCsv("flat", kItems, param);
         EXPECT_EQ(DM::get("flat", "102")["name"].asString(), "coat") << param.value_or("(none)");
     }
+    // A parameter beyond the header makes every column a key level, however large it is.
+    for (const char* param : {"5", "1e30", "Infinity"}) {
+        storeCsv("deep", kItems, std::string(param));
+        EXPECT_EQ(keysOf(DM::get("deep", "101,cap,4,2")), std::vector<std::string>{""}) << param;
+    }
     storeCsv("cut", kItems, "2.9");
     EXPECT_EQ(DM::get("cut", "102,coat")["price"].type(), Value::Type::Undefined);
     EXPECT_EQ(DM::get("cut", "102,coat")["level"].asString(), "1");
