@@ -30,6 +30,7 @@
 #include "tkit/net/QoSoundLoader.h"
 #include "tkit/net/QoStringLoader.h"
 #include "tkit/sound/BgmPlayer.h"
+#include "tkit/ui/UIComponent.h"
 #include "tkit/utils/core/Singleton.h"
 
 namespace tkit::utils::core {
@@ -76,6 +77,7 @@ void registerFrameworkClasses()
     Registry::add<common::view::panel::AlphaPopPanel>("net.tesmo.common.view.panel.AlphaPopPanel");
     Registry::add<display::NetImg>("net.tesmo.tkit.display.NetImg");
     Registry::add<display::NetBitImg>("net.tesmo.tkit.display.NetBitImg");
+    Registry::add<ui::UIComponent>("net.tesmo.tkit.ui.UIComponent");
 }
 
 } // namespace tkit::utils::core
