@@ -6,6 +6,7 @@
 #include "runtime/io/ProgressEvent.h"
 #include "runtime/io/TransferFixture.h"
 #include "tkit/display/BitFactory.h"
+#include "tkit/display/PictureFile.h"
 #include "tkit/net/LoaderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -58,19 +59,7 @@ protected:
         BitFactory::bitmapdataData.clear();
     }
 
-    // A real PNG of a w by h stage, as the headless host writes it; its bytes.
-    std::string picture(const std::string& name, int w, int h)
-    {
-        std::filesystem::path file = content / name;
-        std::filesystem::create_directories(file.parent_path());
-        {
-            HeadlessHost painter(make<Stage>(w, h));
-            painter.frames(1);
-            EXPECT_TRUE(painter.shot(file.string()));
-        }
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string picture(const std::string& name, int w, int h) { return picturefile::write(content / name, w, h); }
 
     template <class Image>
     Ref<Image> attached(Ref<Image> image)
