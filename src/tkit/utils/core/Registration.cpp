@@ -31,6 +31,9 @@
 #include "tkit/net/QoStringLoader.h"
 #include "tkit/sound/BgmPlayer.h"
 #include "tkit/ui/UIComponent.h"
+#include "tkit/ui/controls/Qo9Grid.h"
+#include "tkit/ui/controls/QoBar.h"
+#include "tkit/ui/controls/QoTextField.h"
 #include "tkit/utils/core/Singleton.h"
 
 namespace tkit::utils::core {
@@ -78,6 +81,9 @@ void registerFrameworkClasses()
     Registry::add<display::NetImg>("net.tesmo.tkit.display.NetImg");
     Registry::add<display::NetBitImg>("net.tesmo.tkit.display.NetBitImg");
     Registry::add<ui::UIComponent>("net.tesmo.tkit.ui.UIComponent");
+    Registry::add<ui::controls::QoBar>("net.tesmo.tkit.ui.controls.QoBar");
+    Registry::add<ui::controls::Qo9Grid>("net.tesmo.tkit.ui.controls.Qo9Grid");
+    Registry::add<ui::controls::QoTextField>("net.tesmo.tkit.ui.controls.QoTextField");
 }
 
 } // namespace tkit::utils::core
