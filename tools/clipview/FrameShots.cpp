@@ -68,10 +68,11 @@ std::vector<Shot> FrameShots::take(
     int at = 1;
     for (int frame : frames) {
         if (clip) {
-            // Step to the frame, letting nested clips and scripts run as they would.
+            // Step to the frame as the game plays it: the clips already there move on first, then the
+            // symbol's next frame makes its new children, which start from their first frame.
             while (at < frame) {
-                clip->gotoAndStop(++at);
                 work->hostEnterFrame();
+                clip->gotoAndStop(++at);
             }
         }
         runtime::geom::Rectangle area;
