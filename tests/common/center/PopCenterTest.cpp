@@ -25,6 +25,13 @@ struct Scenario {
     std::size_t stacked;
 };
 
+// A panel whose preparation ends when the test says so.
+class LatePanel : public BoxPanel {
+public:
+    void prepare() override {}
+    void finish() { BoxPanel::prepare(); }
+};
+
 } // namespace
 
 TEST_F(PopCenterTest, MaskLiesDirectlyUnderTheNewestPanelWhateverIsFadingOut)
@@ -75,6 +82,33 @@ TEST_F(PopCenterTest, MaskLiesDirectlyUnderTheNewestPanelWhateverIsFadingOut)
         host->advance(kPastFadeMs);
         ASSERT_EQ(order(), "");
     }
+}
+
+TEST_F(PopCenterTest, PanelWhosePreparationEndsLateStaysUnderTheNewest)
+{
+    auto a = named("A");
+    auto late = make<LatePanel>();
+    late->setName("L");
+    auto b = named("B");
+    PopCenter::POP(a);
+    PopCenter::POP(late);
+    EXPECT_EQ(order(), "m A");
+    PopCenter::POP(b);
+    EXPECT_EQ(order(), "A m B");
+    late->finish();
+    EXPECT_EQ(order(), "A L m B");
+    b->showOut();
+    EXPECT_EQ(order(), "A m L B");
+
+    // While the newest panel still prepares, the mask waits on top for it.
+    auto next = make<LatePanel>();
+    next->setName("N");
+    PopCenter::POP(next);
+    late->showOut();
+    a->showOut();
+    EXPECT_EQ(order(), "A L B m");
+    next->finish();
+    EXPECT_EQ(order(), "A L B m N");
 }
 
 TEST_F(PopCenterTest, MaskTakesThePressesAroundTheNewestPanel)
