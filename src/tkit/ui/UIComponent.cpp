@@ -90,6 +90,9 @@ void UIComponent::bindField(const std::string& name, const std::string& typeText
     if (!child) {
         return;
     }
+    if (!field->isReference()) {
+        throw SkinError("skin " + skinName() + ": the child " + name + " matches a field that holds no display object");
+    }
     if (field->get(*this).isNothing() && typeText.rfind(kRuntimePackage, 0) != 0) {
         auto made = Registry::create(typeText);
         if (!made) {
@@ -123,7 +126,7 @@ void UIComponent::bindField(const std::string& name, const std::string& typeText
         }
         takeTransform(*object, *child);
     } else {
-        throw SkinError("skin " + skinName() + ": the child " + name + " matches a field that holds no display object");
+        throw SkinError("skin " + skinName() + ": the field " + name + " holds no display object");
     }
 }
 

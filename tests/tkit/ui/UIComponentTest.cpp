@@ -122,6 +122,14 @@ public:
     BOOST_DESCRIBE_CLASS(NeedsOkUI, (UIComponent), (btn_ok), (), ())
 };
 
+// A number field named like a child of the skin.
+class CountedUI : public UIComponent {
+public:
+    using UIComponent::UIComponent;
+    int btn_ok = 0;
+    BOOST_DESCRIBE_CLASS(CountedUI, (UIComponent), (btn_ok), (), ())
+};
+
 // Counts the hooks.
 class ProbeUI : public UIComponent {
 public:
@@ -174,6 +182,7 @@ protected:
         Registry::add<demo::ProbeUI>("net.tesmo.demo.ProbeUI");
         Registry::add<demo::PickUI>("net.tesmo.demo.PickUI");
         Registry::add<demo::NeedsOkUI>("net.tesmo.demo.NeedsOkUI");
+        Registry::add<demo::CountedUI>("net.tesmo.demo.CountedUI");
         runtime::clip::ClipReader::readText(*Library::shared(), kClips, "demo.clip", {});
         stage = make<runtime::display::Stage>();
         host = std::make_unique<runtime::host::headless::HeadlessHost>(stage);
@@ -277,6 +286,7 @@ TEST_F(SkinnedComponent, FaultsOfTheSkinAndOfTheClassesNameTheirCause)
         EXPECT_NE(std::string(error.what()).find("btn_ok"), std::string::npos) << error.what();
     }
     EXPECT_THROW(make<demo::BrokenUI>(Library::shared()->create("demo.ScreenUI")), tkit::utils::ClassNotFoundError);
+    EXPECT_THROW(make<demo::CountedUI>(Library::shared()->create("demo.ScreenUI")), tkit::ui::SkinError);
 }
 
 TEST_F(SkinnedComponent, AnEmptySkinBindsNothing)
