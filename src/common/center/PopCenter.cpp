@@ -68,6 +68,9 @@ void PopCenter::popPanel(const Ref<BasePanel>& panel)
     if (!_container || !_mask) {
         throw std::logic_error(kNotStarted);
     }
+    if (!panel) {
+        throw std::invalid_argument(kNoPanel);
+    }
     if (_mask->parent() != _container.get()) {
         _container->addChild(_mask);
     }

@@ -28,7 +28,7 @@ public:
     void startup(const Ref<runtime::display::DisplayObjectContainer>& container);
     // Puts the panel on top of the stack, prepares it and, once prepared, adds it on top of the container
     // over the mask and shows it in. A panel already on the stack has its entry moved to the top, so one
-    // show-out takes it off. Fails with kNotStarted before startup.
+    // show-out takes it off. Fails with kNotStarted before startup and with kNoPanel for no panel.
     void popPanel(const Ref<BasePanel>& panel);
     // Empties the stack and takes the mask away; the panels are disposed at once, or shown out on the
     // next frame.
@@ -46,6 +46,7 @@ public:
     static constexpr int kMaskSide = 50;
     static constexpr std::uint32_t kMaskColor = 0xFF000000;
     static constexpr const char* kNoStage = "[PopCenter]启用PopCenter需先启动StageDriver";
+    static constexpr const char* kNoPanel = "[PopCenter]没有可弹出的面板！";
     static constexpr const char* kNotStarted = "[PopCenter]PopCenter未启动，没有放置面板的容器！";
 
 private:

@@ -199,6 +199,8 @@ TEST_F(PopCenterTest, CloseAllShowsEveryPanelOutNextFrameOrDisposesAtOnce)
     EXPECT_EQ(order(), "");
     EXPECT_EQ(c->parent(), nullptr);
     EXPECT_EQ(c->listenerRecordCount(), 0U);
+    EXPECT_THROW(PopCenter::POP(nullptr), std::invalid_argument);
+    EXPECT_EQ(order(), "");
 }
 
 TEST_F(PopCenterTest, TraceInfoDumpsStackAndContainer)
