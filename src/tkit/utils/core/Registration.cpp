@@ -12,7 +12,9 @@
 #include "common/net/resource/ResourceLoader.h"
 #include "common/net/resource/ResourceVo.h"
 #include "common/pool/BMCPool.h"
+#include "common/utils/Gesturer.h"
 #include "common/utils/QoObject.h"
+#include "common/utils/TouchLighter.h"
 #include "common/view/panel/AlphaPopPanel.h"
 #include "runtime/core/Registry.h"
 #include "tkit/data/Date.h"
@@ -84,6 +86,8 @@ void registerFrameworkClasses()
     Registry::add<ui::controls::QoBar>("net.tesmo.tkit.ui.controls.QoBar");
     Registry::add<ui::controls::Qo9Grid>("net.tesmo.tkit.ui.controls.Qo9Grid");
     Registry::add<ui::controls::QoTextField>("net.tesmo.tkit.ui.controls.QoTextField");
+    Registry::add<common::utils::Gesturer>("net.tesmo.common.utils.Gesturer");
+    Registry::add<common::utils::TouchLighter>("net.tesmo.common.utils.TouchLighter");
 }
 
 } // namespace tkit::utils::core
