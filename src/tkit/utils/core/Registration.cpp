@@ -12,7 +12,9 @@
 #include "common/net/resource/ResourceLoader.h"
 #include "common/net/resource/ResourceVo.h"
 #include "common/pool/BMCPool.h"
+#include "common/utils/Gesturer.h"
 #include "common/utils/QoObject.h"
+#include "common/utils/TouchLighter.h"
 #include "common/view/panel/AlphaPopPanel.h"
 #include "runtime/core/Registry.h"
 #include "tkit/data/Date.h"
@@ -32,6 +34,9 @@
 #include "tkit/sound/BgmPlayer.h"
 #include "tkit/ui/UIComponent.h"
 #include "tkit/ui/containers/QoImgContainer.h"
+#include "tkit/ui/controls/Qo9Grid.h"
+#include "tkit/ui/controls/QoBar.h"
+#include "tkit/ui/controls/QoTextField.h"
 #include "tkit/utils/core/Singleton.h"
 
 namespace tkit::utils::core {
@@ -79,6 +84,11 @@ void registerFrameworkClasses()
     Registry::add<display::NetImg>("net.tesmo.tkit.display.NetImg");
     Registry::add<display::NetBitImg>("net.tesmo.tkit.display.NetBitImg");
     Registry::add<ui::UIComponent>("net.tesmo.tkit.ui.UIComponent");
+    Registry::add<ui::controls::QoBar>("net.tesmo.tkit.ui.controls.QoBar");
+    Registry::add<ui::controls::Qo9Grid>("net.tesmo.tkit.ui.controls.Qo9Grid");
+    Registry::add<ui::controls::QoTextField>("net.tesmo.tkit.ui.controls.QoTextField");
+    Registry::add<common::utils::Gesturer>("net.tesmo.common.utils.Gesturer");
+    Registry::add<common::utils::TouchLighter>("net.tesmo.common.utils.TouchLighter");
     Registry::add<ui::containers::QoImgContainer>("net.tesmo.tkit.ui.containers.QoImgContainer");
 }
 
