@@ -1,6 +1,7 @@
 #include "common/center/StartUpCenter.h"
 
 #include "common/center/PopCenter.h"
+#include "common/driver/CursorDriver.h"
 #include "common/driver/StageDriver.h"
 #include "runtime/core/Log.h"
 
@@ -22,6 +23,9 @@ StartUpCenter::Services installedServices()
 {
     StartUpCenter::Services services;
     services.popCenter = [](const Ref<runtime::display::Sprite>& layer) { PopCenter::getInstance()->startup(layer); };
+    services.cursorDriver = [](const Ref<runtime::display::Sprite>& layer) {
+        driver::CursorDriver::getInstance()->startup(layer);
+    };
     return services;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "common/center/PopCenter.h"
 #include "common/center/SoundCenter.h"
 #include "common/driver/ClockDriver.h"
+#include "common/driver/CursorDriver.h"
 #include "common/driver/SecondDriver.h"
 #include "common/manager/ConfigManager.h"
 #include "common/manager/DM.h"
@@ -15,6 +16,7 @@
 #include "common/utils/Gesturer.h"
 #include "common/utils/QoObject.h"
 #include "common/utils/TouchLighter.h"
+#include "common/view/QoMouseCursor.h"
 #include "common/view/panel/AlphaPopPanel.h"
 #include "runtime/core/Registry.h"
 #include "tkit/data/Date.h"
@@ -90,6 +92,10 @@ void registerFrameworkClasses()
     Registry::add<common::utils::Gesturer>("net.tesmo.common.utils.Gesturer");
     Registry::add<common::utils::TouchLighter>("net.tesmo.common.utils.TouchLighter");
     Registry::add<ui::containers::QoImgContainer>("net.tesmo.tkit.ui.containers.QoImgContainer");
+    Registry::add<common::utils::Gesturer>("net.tesmo.common.utils.Gesturer");
+    Registry::add<common::utils::TouchLighter>("net.tesmo.common.utils.TouchLighter");
+    Registry::add<common::driver::CursorDriver>("net.tesmo.common.driver.CursorDriver");
+    Registry::add<common::view::QoMouseCursor>("net.tesmo.common.view.QoMouseCursor");
 }
 
 } // namespace tkit::utils::core
