@@ -98,6 +98,19 @@ TEST_F(FadeEffectsTest, FlashTintsAtOnceAndFadesAway)
     EXPECT_FALSE(flash->effecting());
 }
 
+TEST_F(FadeEffectsTest, FlashStartedAgainMidwayLeavesNoTintBehind)
+{
+    auto flash = make<FlashEffect>(600, 0x00FF00);
+    flash->startEffect(target);
+    host->advance(300);
+    flash->startEffect(target, counter());
+    EXPECT_DOUBLE_EQ(target->colorTransform().greenOffset, 255);
+    host->advance(700);
+    EXPECT_EQ(completions, 1);
+    EXPECT_DOUBLE_EQ(target->colorTransform().greenMultiplier, 1);
+    EXPECT_DOUBLE_EQ(target->colorTransform().greenOffset, 0);
+}
+
 TEST_F(FadeEffectsTest, StoppedFlashLosesItsTintAndCompletesAtOnce)
 {
     auto flash = make<FlashEffect>();

@@ -6,6 +6,7 @@
 #include "tkit/driver/EnterFrameDriver.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -69,6 +70,11 @@ TEST_F(FreeMovieTest, AnElementThatLeavesTheBottomComesBackAboveTheTop)
     EXPECT_LT(element->y(), 0);
     EXPECT_NEAR(element->y(), -2 * element->height(), 1e-9);
     expectLookAndSpeed(*element);
+}
+
+TEST_F(FreeMovieTest, AMissingDecorationSymbolIsAnError)
+{
+    EXPECT_THROW(make<FreeMovie>(3, "ui.NoSuchDecoration"), std::invalid_argument);
 }
 
 TEST_F(FreeMovieTest, MovieFillsTheScreenAndStepsEveryFrameUntilDisposed)
