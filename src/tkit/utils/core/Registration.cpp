@@ -92,8 +92,6 @@ void registerFrameworkClasses()
     Registry::add<common::utils::Gesturer>("net.tesmo.common.utils.Gesturer");
     Registry::add<common::utils::TouchLighter>("net.tesmo.common.utils.TouchLighter");
     Registry::add<ui::containers::QoImgContainer>("net.tesmo.tkit.ui.containers.QoImgContainer");
-    Registry::add<common::utils::Gesturer>("net.tesmo.common.utils.Gesturer");
-    Registry::add<common::utils::TouchLighter>("net.tesmo.common.utils.TouchLighter");
     Registry::add<common::driver::CursorDriver>("net.tesmo.common.driver.CursorDriver");
     Registry::add<common::view::QoMouseCursor>("net.tesmo.common.view.QoMouseCursor");
 }
