@@ -39,7 +39,7 @@ void NetBitImg::load(const std::string& src)
     _loader->load(_src, true);
 }
 
-void NetBitImg::completeHandler(runtime::core::Event& /*event*/)
+void NetBitImg::completeHandler(runtime::core::Event& event)
 {
     stopListeningToLoader();
     if (BitFactory::hasBitmapData(_src)) {
@@ -48,6 +48,10 @@ void NetBitImg::completeHandler(runtime::core::Event& /*event*/)
     } else if (auto data = _loader->bitmapData()) {
         BitFactory::mappingBitmapData(_src, data);
         _loader->unload();
+    } else {
+        // Nothing to cache (the content was dropped before the step ran): shown as a failure.
+        fail("NetBitImg", event);
+        return;
     }
     showCached();
 }
