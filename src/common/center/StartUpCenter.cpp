@@ -3,6 +3,7 @@
 #include "common/center/PopCenter.h"
 #include "common/driver/CursorDriver.h"
 #include "common/driver/StageDriver.h"
+#include "common/driver/TipDriver.h"
 #include "runtime/core/Log.h"
 
 namespace common::center {
@@ -23,6 +24,9 @@ StartUpCenter::Services installedServices()
 {
     StartUpCenter::Services services;
     services.popCenter = [](const Ref<runtime::display::Sprite>& layer) { PopCenter::getInstance()->startup(layer); };
+    services.tipDriver = [](const Ref<runtime::display::Sprite>& layer) {
+        driver::TipDriver::getInstance()->startup(layer);
+    };
     services.cursorDriver = [](const Ref<runtime::display::Sprite>& layer) {
         driver::CursorDriver::getInstance()->startup(layer);
     };

@@ -3,9 +3,11 @@
 #include "common/center/LoaderCenter.h"
 #include "common/center/PopCenter.h"
 #include "common/center/SoundCenter.h"
+#include "common/center/TipCenter.h"
 #include "common/driver/ClockDriver.h"
 #include "common/driver/CursorDriver.h"
 #include "common/driver/SecondDriver.h"
+#include "common/driver/TipDriver.h"
 #include "common/manager/ConfigManager.h"
 #include "common/manager/DM.h"
 #include "common/manager/RM.h"
@@ -18,6 +20,8 @@
 #include "common/utils/TouchLighter.h"
 #include "common/view/QoMouseCursor.h"
 #include "common/view/panel/AlphaPopPanel.h"
+#include "common/view/tip/BaseTip.h"
+#include "common/view/tip/TextTip.h"
 #include "runtime/core/Registry.h"
 #include "tkit/data/Date.h"
 #include "tkit/data/Dictionary.h"
@@ -94,6 +98,10 @@ void registerFrameworkClasses()
     Registry::add<ui::containers::QoImgContainer>("net.tesmo.tkit.ui.containers.QoImgContainer");
     Registry::add<common::driver::CursorDriver>("net.tesmo.common.driver.CursorDriver");
     Registry::add<common::view::QoMouseCursor>("net.tesmo.common.view.QoMouseCursor");
+    Registry::add<common::driver::TipDriver>("net.tesmo.common.driver.TipDriver");
+    Registry::add<common::center::TipCenter>("net.tesmo.common.center.TipCenter");
+    Registry::add<common::view::tip::BaseTip>("net.tesmo.common.view.tip.BaseTip");
+    Registry::add<common::view::tip::TextTip>("net.tesmo.common.view.tip.TextTip");
 }
 
 } // namespace tkit::utils::core
