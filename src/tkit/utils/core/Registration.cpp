@@ -23,6 +23,10 @@
 #include "common/view/tip/BaseTip.h"
 #include "common/view/tip/TextTip.h"
 #include "runtime/core/Registry.h"
+#include "tgu/TGUPopPanel.h"
+#include "tgu/TGUWaitingPanel.h"
+#include "tgu/TGUWaitingPanelUI.h"
+#include "tgu/ViewCenter.h"
 #include "tkit/data/Date.h"
 #include "tkit/data/Dictionary.h"
 #include "tkit/data/SingletonPool.h"
@@ -102,6 +106,10 @@ void registerFrameworkClasses()
     Registry::add<common::center::TipCenter>("net.tesmo.common.center.TipCenter");
     Registry::add<common::view::tip::BaseTip>("net.tesmo.common.view.tip.BaseTip");
     Registry::add<common::view::tip::TextTip>("net.tesmo.common.view.tip.TextTip");
+    Registry::add<tgu::TGUPopPanel>("net.tesmo.tgu.TGUPopPanel");
+    Registry::add<tgu::TGUWaitingPanelUI>("net.tesmo.tgu.TGUWaitingPanelUI");
+    Registry::add<tgu::TGUWaitingPanel>("net.tesmo.tgu.TGUWaitingPanel");
+    Registry::add<tgu::ViewCenter>("net.tesmo.tgu.ViewCenter");
 }
 
 } // namespace tkit::utils::core
