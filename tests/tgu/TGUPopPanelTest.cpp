@@ -135,6 +135,40 @@ TEST_F(TGUPopPanelTest, ScreensRebuiltOnEveryVisitLeaveNoObjectBehind)
     EXPECT_EQ(runtime::core::Object::live(), live);
 }
 
+// Closes itself from its own click: without a fade, the whole close runs inside the handler.
+class SelfClosingScreen : public CountingScreen {
+public:
+    SelfClosingScreen() { buffMode = false; }
+    static Ref<SelfClosingScreen> getIns() { return Singleton::getInstanceOrCreate<SelfClosingScreen>(); }
+
+protected:
+    void constructed() override
+    {
+        CountingScreen::constructed();
+        addEventListener(runtime::display::MouseEvent::CLICK, {this, &SelfClosingScreen::close});
+    }
+
+private:
+    void close() { showOutAndRemove(); }
+};
+
+TEST_F(TGUPopPanelTest, ScreenThatClosesItselfFromItsClickIsGoneWithinTheHandler)
+{
+    common::SysSetting::alphaPopPanelTime = 0;
+    std::weak_ptr<SelfClosingScreen> first = SelfClosingScreen::getIns();
+    first.lock()->popIn();
+    host->click(400, 300);
+    EXPECT_TRUE(first.expired()) << "nothing holds a closed screen";
+    EXPECT_TRUE(pop()->panels().empty());
+    EXPECT_EQ(order(), "");
+
+    auto next = SelfClosingScreen::getIns();
+    next->popIn();
+    host->click(400, 300);
+    EXPECT_EQ(next->clicks, 1);
+    EXPECT_EQ(next->parent(), nullptr);
+}
+
 TEST(TGUPopPanelBeforeStage, BuildingAScreenNeedsTheStageKeeper)
 {
     try {
