@@ -276,6 +276,19 @@ TEST_F(Tips, UnregisteringAnotherObjectLeavesTheTipOnShow)
     EXPECT_TRUE(driver->isOnTip(button));
 }
 
+TEST_F(Tips, ATipUnderThePointerLeavesThePointerToItsObject)
+{
+    // A code outside the table leaves the tip's origin on the pointer, so it lies under the pointer.
+    const auto tip = boxTip();
+    driver->regist(button, tip, "x", 0, false, true, 0);
+    host.pointerMove(150, 150);
+    ASSERT_TRUE(onLayer(tip));
+    host.pointerMove(155, 152);
+    EXPECT_TRUE(onLayer(tip));
+    EXPECT_DOUBLE_EQ(tip->x(), 155);
+    EXPECT_TRUE(driver->isOnTip(button));
+}
+
 TEST_F(Tips, ARegistrationLapsesWithItsObject)
 {
     auto gone = drawnBox(10, 10);
