@@ -46,6 +46,11 @@
 #include "tkit/ui/containers/QoImgContainer.h"
 #include "tkit/ui/controls/Qo9Grid.h"
 #include "tkit/ui/controls/QoBar.h"
+#include "tkit/ui/controls/QoButton.h"
+#include "tkit/ui/controls/QoDataList.h"
+#include "tkit/ui/controls/QoListItem.h"
+#include "tkit/ui/controls/QoListStepper.h"
+#include "tkit/ui/controls/QoSwitch.h"
 #include "tkit/ui/controls/QoTextField.h"
 #include "tkit/utils/core/Singleton.h"
 
@@ -110,6 +115,11 @@ void registerFrameworkClasses()
     Registry::add<tgu::TGUWaitingPanelUI>("net.tesmo.tgu.TGUWaitingPanelUI");
     Registry::add<tgu::TGUWaitingPanel>("net.tesmo.tgu.TGUWaitingPanel");
     Registry::add<tgu::ViewCenter>("net.tesmo.tgu.ViewCenter");
+    Registry::add<ui::controls::QoButton>("net.tesmo.tkit.ui.controls.QoButton");
+    Registry::add<ui::controls::QoSwitch>("net.tesmo.tkit.ui.controls.QoSwitch");
+    Registry::add<ui::controls::QoListItem>("net.tesmo.tkit.ui.controls.QoListItem");
+    Registry::add<ui::controls::QoDataList>("net.tesmo.tkit.ui.controls.QoDataList");
+    Registry::add<ui::controls::QoListStepper>("net.tesmo.tkit.ui.controls.QoListStepper");
 }
 
 } // namespace tkit::utils::core
