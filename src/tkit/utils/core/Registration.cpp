@@ -2,6 +2,7 @@
 
 #include "common/center/LoaderCenter.h"
 #include "common/center/PopCenter.h"
+#include "common/center/ScreenCenter.h"
 #include "common/center/SoundCenter.h"
 #include "common/center/TipCenter.h"
 #include "common/driver/ClockDriver.h"
@@ -19,6 +20,10 @@
 #include "common/utils/QoObject.h"
 #include "common/utils/TouchLighter.h"
 #include "common/view/QoMouseCursor.h"
+#include "common/view/alert/ScreenMessage.h"
+#include "common/view/alert/YesNoPanel.h"
+#include "common/view/alert/YesNoPanelUI.h"
+#include "common/view/alert/YesPanel.h"
 #include "common/view/panel/AlphaPopPanel.h"
 #include "common/view/tip/BaseTip.h"
 #include "common/view/tip/TextTip.h"
@@ -120,6 +125,11 @@ void registerFrameworkClasses()
     Registry::add<ui::controls::QoListItem>("net.tesmo.tkit.ui.controls.QoListItem");
     Registry::add<ui::controls::QoDataList>("net.tesmo.tkit.ui.controls.QoDataList");
     Registry::add<ui::controls::QoListStepper>("net.tesmo.tkit.ui.controls.QoListStepper");
+    Registry::add<common::center::ScreenCenter>("net.tesmo.common.center.ScreenCenter");
+    Registry::add<common::view::alert::YesNoPanelUI>("net.tesmo.common.view.alert.YesNoPanelUI");
+    Registry::add<common::view::alert::YesNoPanel>("net.tesmo.common.view.alert.YesNoPanel");
+    Registry::add<common::view::alert::YesPanel>("net.tesmo.common.view.alert.YesPanel");
+    Registry::add<common::view::alert::ScreenMessage>("net.tesmo.common.view.alert.ScreenMessage");
 }
 
 } // namespace tkit::utils::core
