@@ -87,7 +87,10 @@ void YesNoPanel::answer(runtime::core::Event& event, Answer& callback)
         Answer call = callback;
         call();
     }
-    showOut();
+    // A callback that disposed the dialog has already taken it away.
+    if (counted_) {
+        showOut();
+    }
 }
 
 } // namespace common::view::alert

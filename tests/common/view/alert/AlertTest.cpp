@@ -221,6 +221,22 @@ TEST_F(AlertTest, ADialogOpenedFromAnAnswerLiesOverTheMaskAndCascades)
     EXPECT_EQ(children[1], next);
 }
 
+TEST_F(AlertTest, AnAnswerMayDisposeItsOwnDialog)
+{
+    Ref<YesNoPanel> dialog;
+    dialog = Alert::yesno("", "", [&dialog] {
+        dialog->dispose();
+        dialog = nullptr;
+    });
+    host->advance(kPastFadeMs);
+    host->click(kYesX, kButtonMidY);
+    EXPECT_EQ(dialog, nullptr);
+    EXPECT_EQ(YesNoPanel::openCount(), 0);
+    host->advance(kPastFadeMs);
+    host->click(kYesX, kButtonMidY);
+    EXPECT_EQ(YesNoPanel::openCount(), 0);
+}
+
 TEST_F(AlertTest, MissingSkinsAndButtonsAreErrorsNamingThem)
 {
     common::SysSetting::baseYesPanel = "skin.None";
