@@ -1,8 +1,13 @@
 #include "tkit/ui/controls/QoButton.h"
 
+#include "../../sound/SoundTestSupport.h"
 #include "ControlFixture.h"
 #include "common/SysSetting.h"
+#include "common/center/SoundCenter.h"
 #include "common/driver/TipDriver.h"
+#include "common/manager/RM.h"
+#include "common/net/resource/ResourceVo.h"
+#include "runtime/audio/Mixer.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/TouchEvent.h"
 #include "tkit/ui/SkinError.h"
@@ -221,6 +226,37 @@ TEST_F(Button, ATipIsRegisteredAndDroppedThroughTheTipService)
     button->dispose();
     EXPECT_FALSE(button->hasTip);
     EXPECT_EQ(tips.registrationCount(), 0u);
+}
+
+TEST_F(Button, PlaysItsSoundsOnPressAndOnArrival)
+{
+    // Borrows the sound tests' tone.
+    struct Tones : soundtest::SoundTest {
+        using SoundTest::tone;
+    };
+    runtime::audio::Mixer::instance().useSilent();
+    for (const char* id : {"tap", "over"}) {
+        auto record = make<common::net::resource::ResourceVo>();
+        record->id = id;
+        record->type = "mp3";
+        record->setData(Tones::tone());
+        common::manager::RM::getInstance()->add(record);
+    }
+    auto& centre = *common::center::SoundCenter::getInstance();
+    auto button = onStage("btn.Five");
+    button->sound_click = "tap";
+    button->sound_hover = "over";
+    host->pointerMove(50, 20);
+    EXPECT_EQ(centre.soundCount("over"), 1);
+    EXPECT_EQ(centre.soundCount("tap"), 0);
+    host->pointerDown(50, 20);
+    host->pointerUp(50, 20);
+    host->pointerMove(500, 300);
+    EXPECT_EQ(centre.soundCount("tap"), 1);
+    EXPECT_EQ(centre.soundCount("over"), 1);
+    EXPECT_EQ(host->errors(), 0u);
+    runtime::audio::Mixer::instance().stopAll();
+    host->frames(1);
 }
 
 TEST_F(Button, OnClickAddsAndRemovesOneListenerAndChains)
