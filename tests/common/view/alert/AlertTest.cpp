@@ -73,7 +73,7 @@ protected:
         read = true;
         auto& library = *runtime::clip::Library::shared();
         if (gameSkins) {
-            const auto root = std::filesystem::path(__FILE__).parent_path() / "../../../../content/mirel";
+            const std::filesystem::path root = MIREL_CONTENT;
             runtime::clip::ClipReader::readFile(library, root / "skins/app.clip", root);
         } else {
             runtime::clip::ClipReader::readText(library, kSkins, "alert.clip", {});
