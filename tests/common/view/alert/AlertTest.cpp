@@ -348,6 +348,9 @@ TEST_F(AlertTest, MessageDelayCanBeChanged)
     const auto& top = common::system::AppLayer::app()->LAYER_MOUSE;
     host->advance(200);
     EXPECT_EQ(top->numChildren(), 3);
+    // The messages rise and fade and the release timer stops, so that nothing outlives the case.
+    host->advance(5000);
+    EXPECT_EQ(top->numChildren(), 0);
 }
 
 TEST_F(AlertGameSkinTest, TheGameSkinsServeBothDialogsAndTheMessage)
