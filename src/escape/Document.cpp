@@ -5,13 +5,11 @@
 #include "mobile/PhoneSettings.h"
 #include "mobile/RudAne.h"
 #include "runtime/core/Log.h"
-#include "runtime/display/MouseEvent.h"
 
 #include <string>
 
 namespace escape {
 using runtime::core::Event;
-using runtime::display::MouseEvent;
 
 namespace {
 
@@ -132,19 +130,16 @@ void Document::title()
 void Document::attachLanguageButtons()
 {
     for (std::size_t position = 1; position <= Languages::kCount; ++position) {
-        if (auto button = getChildByName(languageButton(position))) {
-            button->addEventListener(MouseEvent::CLICK, {this, &Document::languageChosen});
-        }
+        listen(languageButton(position), {this, &Document::languageChosen});
     }
 }
 
 void Document::languageChosen(Event& event)
 {
-    auto* button = dynamic_cast<runtime::display::DisplayObject*>(event.currentTarget());
-    if (button == nullptr) {
+    const std::string name = clickedName(event);
+    if (name.empty()) {
         return;
     }
-    const std::string& name = button->name();
     runtime::core::trace(name);
     std::size_t position = std::stoul(name.substr(kLanguageButton.size()));
     mobile::RudAne::getIns().SpecifiedLanguage = std::string(Languages::kCodes.at(position - 1));

@@ -3,7 +3,6 @@
 #include "Document.h"
 
 #include "runtime/audio/Mixer.h"
-#include "runtime/display/MouseEvent.h"
 
 namespace escape {
 
@@ -36,9 +35,7 @@ void MuteButtonMain_46::registerScripts()
 void MuteButtonMain_46::soundOnShown()
 {
     stop();
-    if (auto button = getChildByName("sound")) {
-        button->addEventListener(runtime::display::MouseEvent::CLICK, {this, &MuteButtonMain_46::mute});
-    }
+    listen("sound", {this, &MuteButtonMain_46::mute});
     if (Document* doc = document(); doc != nullptr && doc->mutedornot == 1) {
         gotoAndStop(kMutedFrame);
     }
@@ -47,9 +44,7 @@ void MuteButtonMain_46::soundOnShown()
 void MuteButtonMain_46::mutedShown()
 {
     stop();
-    if (auto button = getChildByName("nosound")) {
-        button->addEventListener(runtime::display::MouseEvent::CLICK, {this, &MuteButtonMain_46::unmute});
-    }
+    listen("nosound", {this, &MuteButtonMain_46::unmute});
 }
 
 void MuteButtonMain_46::mute()

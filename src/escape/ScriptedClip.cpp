@@ -119,13 +119,15 @@ void ScriptedClip::arrived()
 
 void ScriptedClip::pressed(runtime::core::Event& event)
 {
-    auto* button = dynamic_cast<runtime::display::DisplayObject*>(event.currentTarget());
-    if (button == nullptr) {
-        return;
-    }
-    if (auto row = buttons_.find(button->name()); row != buttons_.end()) {
+    if (auto row = buttons_.find(clickedName(event)); row != buttons_.end()) {
         run(row->second);
     }
+}
+
+std::string ScriptedClip::clickedName(const runtime::core::Event& event)
+{
+    const auto* sender = dynamic_cast<const runtime::display::DisplayObject*>(event.currentTarget());
+    return sender != nullptr ? sender->name() : std::string();
 }
 
 void ScriptedClip::run(const Steps& steps)
@@ -241,11 +243,18 @@ void ScriptedClip::setText(std::string_view field, std::string_view text)
 
 void ScriptedClip::attach(const std::string& button)
 {
-    if (auto found = getChildByName(button)) {
-        found->addEventListener(MouseEvent::CLICK, {this, &ScriptedClip::pressed});
-    } else {
+    if (!listen(button, {this, &ScriptedClip::pressed})) {
         Log::debug("{} has no button {} on frame {}", name(), button, currentFrame());
     }
+}
+
+bool ScriptedClip::listen(std::string_view button, const runtime::core::Listener& handler)
+{
+    auto found = getChildByName(button);
+    if (found) {
+        found->addEventListener(MouseEvent::CLICK, handler);
+    }
+    return found != nullptr;
 }
 
 } // namespace escape

@@ -5,15 +5,12 @@
 #include "Step.h"
 
 #include "runtime/clip/MovieClip.h"
+#include "runtime/core/EventDispatcher.h"
 
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
-
-namespace runtime::core {
-class Event;
-}
 
 namespace escape {
 
@@ -59,6 +56,10 @@ protected:
     void setText(std::string_view field, std::string_view text);
     // Adds one listener per button, so that attaching again on a later frame adds nothing.
     void attach(const std::string& button);
+    // Listens for clicks on the named child of the current frame; false when there is none.
+    bool listen(std::string_view button, const runtime::core::Listener& handler);
+    // The instance name of what sent a click; empty when it was no display object.
+    static std::string clickedName(const runtime::core::Event& event);
 
 private:
     void arrived();
