@@ -56,6 +56,8 @@ struct ChildDef {
     std::string name;
     // Place: the symbol; Art: the art reference as written ("file.svg#id").
     std::string symbol;
+    // Place: the rig that the actions it shows play on, when not their own (`rig=`).
+    std::string rig;
     // Art: the resolved file and the element id (empty for the whole drawing).
     std::string artFile;
     std::string artId;

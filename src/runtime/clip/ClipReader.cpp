@@ -240,20 +240,50 @@ private:
     {
         auto symbol = newSymbol(line, Symbol::Kind::Rig);
         for (std::size_t i = 2; i < line.tokens.size(); ++i) {
-            at(line).unexpected(line.tokens[i]);
+            const Token& token = line.tokens[i];
+            if (token.kind == Token::Kind::Setting && token.key == "base") {
+                symbol->base = token.text;
+            } else {
+                at(line).unexpected(token);
+            }
         }
+        // The parts a part may name as its parent: a rig made from another starts with all of the other's.
         std::unordered_set<std::string> partNames;
+        if (!symbol->base.empty()) {
+            auto base = library_.find(symbol->base);
+            if (!base || base->kind != Symbol::Kind::Rig) {
+                fail(line, fmt::format("no rig '{}' read before this one", symbol->base));
+            }
+            symbol->parts = base->parts;
+            for (const RigPart& part : symbol->parts) {
+                partNames.insert(part.name);
+            }
+        }
+        std::unordered_set<std::string> ownNames;
         for (const Line& partLine : line.children) {
             if (partLine.keyword() != "part") {
                 fail(partLine, fmt::format("unknown statement '{}' in a rig", partLine.keyword()));
             }
             at(partLine).noChildren();
-            symbol->parts.push_back(part(partLine, partNames));
+            RigPart added = part(partLine, partNames, ownNames);
+            auto replaced = std::find_if(symbol->parts.begin(), symbol->parts.end(),
+                [&](const RigPart& other) { return other.name == added.name; });
+            if (replaced == symbol->parts.end()) {
+                symbol->parts.push_back(std::move(added));
+                continue;
+            }
+            // A base's part drawn anew keeps its place in depth and its parent, which its children follow.
+            if (!added.parent.empty()) {
+                fail(partLine, fmt::format("part '{}' of rig '{}' keeps its parent", added.name, symbol->base));
+            }
+            added.parent = replaced->parent;
+            *replaced = std::move(added);
         }
         library_.add(std::move(symbol));
     }
 
-    RigPart part(const Line& line, std::unordered_set<std::string>& names)
+    // `names` are the parts that may be parents, `own` those written in this rig.
+    RigPart part(const Line& line, std::unordered_set<std::string>& names, std::unordered_set<std::string>& own)
     {
         RigPart part;
         part.line = line.number;
@@ -261,7 +291,7 @@ private:
             fail(line, "part needs a name");
         }
         part.name = line.tokens[1].text;
-        if (names.count(part.name) != 0) {
+        if (own.count(part.name) != 0) {
             fail(line, fmt::format("a second part named '{}'", part.name));
         }
         bool placed = false;
@@ -298,6 +328,7 @@ private:
             part.y = part.pivotY;
         }
         names.insert(part.name);
+        own.insert(part.name);
         return part;
     }
 
@@ -430,6 +461,9 @@ private:
             } else if (token.kind == Token::Kind::Word && !haveSpan && LineValues::looksNumeric(token.text)) {
                 child.span = at(line).span(token.text);
                 haveSpan = true;
+            } else if (child.kind == ChildDef::Kind::Place && token.kind == Token::Kind::Setting &&
+                token.key == "rig") {
+                child.rig = token.text;
             } else if (target == Target::Shape && token.kind == Token::Kind::Setting &&
                 SettingsReader::shapeSetting(at(line), child.shape, token)) {
                 haveForm = haveForm || token.key == "rect" || token.key == "circle" || token.key == "round";

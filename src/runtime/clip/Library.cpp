@@ -139,6 +139,9 @@ void Library::checkSymbol(const Symbol& symbol) const
                         child.file, key.line, fmt::format("'{}' is not a symbol to place", *key.props.symbol));
                 }
             }
+            if (!child.rig.empty()) {
+                checkOnRig(child);
+            }
             if (child.props.mask) {
                 if (names.count(*child.props.mask) == 0 || *child.props.mask == child.name) {
                     throw ClipError(
@@ -199,6 +202,57 @@ void Library::checkSymbol(const Symbol& symbol) const
             }
         }
     }
+}
+
+bool Library::madeFrom(const Symbol& rig, const Symbol& base) const
+{
+    // Each rig's base was read before it, so the chain ends.
+    for (const Symbol* at = &rig; at != nullptr; at = at->base.empty() ? nullptr : find(at->base).get()) {
+        if (at == &base) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Library::checkOnRig(const ChildDef& child) const
+{
+    auto rig = find(child.rig);
+    if (!rig || rig->kind != Symbol::Kind::Rig) {
+        throw ClipError(child.file, child.line, fmt::format("no rig '{}'", child.rig));
+    }
+    // What the child shows, placed or by a key's do=, must be an action of that rig or of one it is made from.
+    auto check = [&](const std::string& name, int line) {
+        auto shown = find(name);
+        auto own = shown && shown->kind == Symbol::Kind::Clip && !shown->rig.empty() ? find(shown->rig) : nullptr;
+        if (!own || !madeFrom(*rig, *own)) {
+            throw ClipError(child.file, line,
+                own ? fmt::format("rig '{}' is not '{}' nor made from it, the rig of '{}'", child.rig, shown->rig, name)
+                    : fmt::format("'{}' is no action of a rig, to play on rig '{}'", name, child.rig));
+        }
+    };
+    check(child.symbol, child.line);
+    for (const Key& key : child.keys) {
+        if (key.props.symbol) {
+            check(*key.props.symbol, key.line);
+        }
+    }
+}
+
+std::shared_ptr<const Symbol> Library::onRig(const std::shared_ptr<const Symbol>& action, std::string_view rig)
+{
+    auto target = find(rig);
+    if (!target || action->rig.empty() || find(action->rig) == target) {
+        return action;
+    }
+    auto& slot = onRigs_[{action.get(), target.get()}];
+    if (!slot) {
+        // The same action, posing the parts of the other rig: the poses name only parts that it has too.
+        auto copy = std::make_shared<Symbol>(*action);
+        copy->rig = target->name;
+        slot = std::move(copy);
+    }
+    return slot;
 }
 
 void Library::checkNesting(const Symbol& start) const

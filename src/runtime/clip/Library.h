@@ -63,6 +63,10 @@ public:
     // the library as it was.
     void rollback();
 
+    // An action clip as it plays on another rig (a child's `rig=`): made once per action and rig; the
+    // action itself when the rig is its own or no rig of that name exists.
+    std::shared_ptr<const Symbol> onRig(const std::shared_ptr<const Symbol>& action, std::string_view rig);
+
     ArtCache& art() { return *art_; }
     // The frame index of a sprite or clip (state -1), or of one state of a button; made once.
     std::shared_ptr<const TimelineIndex> index(const Symbol& symbol, int state = -1);
@@ -70,6 +74,9 @@ public:
 private:
     void checkSymbol(const Symbol& symbol) const;
     void checkNesting(const Symbol& symbol) const;
+    void checkOnRig(const ChildDef& child) const;
+    // Whether `rig` is `base` or made from it, directly or through others.
+    bool madeFrom(const Symbol& rig, const Symbol& base) const;
 
     std::filesystem::path contentRoot_;
     std::map<std::string, std::shared_ptr<Symbol>, std::less<>> symbols_;
@@ -80,6 +87,7 @@ private:
     std::map<std::string, core::Ref<display::BitmapData>, std::less<>> bitmaps_;
     std::map<std::string, core::Ref<audio::Sound>, std::less<>> sounds_;
     std::map<std::pair<const Symbol*, int>, std::shared_ptr<const TimelineIndex>> indices_;
+    std::map<std::pair<const Symbol*, const Symbol*>, std::shared_ptr<const Symbol>> onRigs_; // (action, rig)
 };
 
 } // namespace runtime::clip

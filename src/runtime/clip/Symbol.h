@@ -100,7 +100,8 @@ struct Symbol {
     std::array<std::vector<ChildDef>, StateCount> states;
     std::array<bool, StateCount> hasState{};
 
-    // Rig.
+    // Rig: every part, in depth order, those of the rig it is made from (`base=`) included.
+    std::string base;
     std::vector<RigPart> parts;
 };
 

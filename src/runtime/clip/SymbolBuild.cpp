@@ -87,6 +87,9 @@ core::Ref<display::DisplayObject> SymbolBuild::child(Library& library, const Chi
     switch (child.kind) {
     case ChildDef::Kind::Place: {
         auto symbol = library.find(shows != nullptr ? *shows : child.symbol);
+        if (symbol && !child.rig.empty()) {
+            symbol = library.onRig(symbol, child.rig);
+        }
         return symbol ? instantiate(library, symbol) : nullptr;
     }
     case ChildDef::Kind::Art:

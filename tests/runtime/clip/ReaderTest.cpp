@@ -186,6 +186,21 @@ TEST(ClipReader, ReportsTheLineAndCauseOfEachFault)
         {"rig r\n  part p \"art.svg#box\" parent=q", 2, "parent part 'q' is not named before"},
         {"rig r\n  part p \"art.svg#box\"\nclip a rig=r\n  pose 1 q rot=3", 4, "rig 'r' has no part 'q'"},
         {"clip a\n  pose 1 p rot=2", 1, "poses need a rig"},
+        {"rig r base=q\n  part p \"art.svg#box\"", 1, "no rig 'q' read before this one"},
+        {"rig r\n  part p \"art.svg#box\"\n  part h \"art.svg#box\" parent=p\nrig k base=r\n"
+         "  part h \"art.svg#dot\" parent=p",
+            5, "part 'h' of rig 'r' keeps its parent"},
+        {"rig r\n  part p \"art.svg#box\"\nrig k base=r\n  part c \"art.svg#box\"\n  part c \"art.svg#dot\"", 5,
+            "a second part named 'c'"},
+        {"rig r\n  part p \"art.svg#box\"\nrig q\n  part p \"art.svg#box\"\nclip a rig=r\n  pose 1 p rot=3\n"
+         "clip s\n\n  place a rig=q",
+            9, "rig 'q' is not 'r' nor made from it, the rig of 'a'"},
+        {"rig r\n  part p \"art.svg#box\"\nrig k base=r\nrig q\n  part p \"art.svg#box\"\nclip a rig=r\n"
+         "clip b rig=q\nclip s\n  place a rig=k\n    key 3 do=b",
+            10, "rig 'k' is not 'q' nor made from it, the rig of 'b'"},
+        {"rig r\n  part p \"art.svg#box\"\nclip s\n  place b rig=r\nsprite b", 4, "'b' is no action of a rig"},
+        {"clip a rig=r\nrig r\n  part p \"art.svg#box\"\nclip s\n  place a rig=nothing", 5, "no rig 'nothing'"},
+        {"sprite a\n  art \"art.svg#box\" rig=r", 2, "unknown setting 'rig'"},
         {"clip a\n  camera\n    key 1 zoom=x", 3, "'x' is not a number"},
         {"sprite a\n  layer one\n    layer two", 3, "a layer inside a layer"},
         {"sprite a\n  place b mask=c\nsprite b", 2, "no sibling 'c' to mask with"},

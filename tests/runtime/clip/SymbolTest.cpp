@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <string_view>
 
 namespace runtime::clip {
 namespace {
@@ -90,6 +92,87 @@ TEST_F(Symbols, RigPartsFollowTheirPoses)
     geom::Point pivot = body->matrix().apply(geom::Point{20, 20});
     EXPECT_NEAR(pivot.x, 20, 1e-9);
     EXPECT_NEAR(pivot.y, 15, 1e-9); // moved up by the pose's y=-5
+}
+
+// A knight is the blob with a plume on its body and a new eye; a parade plays the blob's walk on it,
+// then, by a key's do=, the blob's bow.
+class RigsMadeFromRigs : public Symbols {
+protected:
+    void SetUp() override
+    {
+        Symbols::SetUp();
+        ClipReader::readText(*library_,
+            "rig cast.Knight base=cast.Blob\n"
+            "  part plume \"art.svg#spare\" at 30,0 pivot=30,0 parent=body\n"
+            "  part eye \"art.svg#box\" \"art.svg#spare\" pivot=30,10\n"
+            "clip anim.Bow rig=cast.Blob frames 10\n"
+            "  pose 1 body rot=0\n"
+            "  pose 10 body rot=-30\n"
+            "clip t.Parade frames 40\n"
+            "  place anim.Walker as knight rig=cast.Knight\n"
+            "    key 20 do=anim.Bow\n"
+            "  place anim.Walker as blob\n",
+            "knight.clip", kFixtures);
+        parade_ = core::cast<MovieClip>(library_->create("t.Parade"));
+        stage_->addChild(parade_);
+    }
+    core::Ref<display::DisplayObjectContainer> part(const char* child, const char* name) const
+    {
+        auto figure = core::cast<display::DisplayObjectContainer>(parade_->getChildByName(child));
+        auto body = figure ? core::cast<display::DisplayObjectContainer>(figure->getChildByName("body")) : nullptr;
+        if (!body || std::string_view(name) == "body") {
+            return body;
+        }
+        return core::cast<display::DisplayObjectContainer>(body->getChildByName(name));
+    }
+    // Where a point of the drawing stands in the parade.
+    static geom::Point placed(const display::DisplayObject& part, geom::Point point)
+    {
+        for (const display::DisplayObject* at = &part; at != nullptr && at->name() != "knight"; at = at->parent()) {
+            point = at->matrix().apply(point);
+        }
+        return point;
+    }
+
+    core::Ref<MovieClip> parade_;
+};
+
+TEST_F(RigsMadeFromRigs, AnAddedPartFollowsItsParentThroughTheBaseActions)
+{
+    ASSERT_NE(part("knight", "plume"), nullptr) << "the added part lives inside its parent part";
+    EXPECT_EQ(part("blob", "plume"), nullptr) << "the base rig is left as it was";
+    auto expectPlumeOnBody = [&](double rotation) {
+        auto body = part("knight", "body");
+        auto plume = part("knight", "plume");
+        ASSERT_TRUE(body && plume);
+        ASSERT_NEAR(body->rotation(), rotation, 1e-9);
+        geom::Point joint = placed(*plume, {30, 0});
+        geom::Point expected = body->matrix().apply(geom::Point{30, 0});
+        EXPECT_NEAR(joint.x, expected.x, 1e-9);
+        EXPECT_NEAR(joint.y, expected.y, 1e-9);
+        EXPECT_GT(std::abs(joint.x - 30) + std::abs(joint.y), 1) << "the plume moved with the body";
+    };
+    core::cast<MovieClip>(parade_->getChildByName("knight"))->gotoAndStop(12); // the walk: turned 10, 5 up
+    expectPlumeOnBody(10);
+    parade_->gotoAndStop(30); // the bow, shown by a key: still on the knight
+    auto bow = core::cast<MovieClip>(parade_->getChildByName("knight"));
+    ASSERT_EQ(bow->totalFrames(), 10);
+    bow->gotoAndStop(10);
+    expectPlumeOnBody(-30);
+}
+
+TEST_F(RigsMadeFromRigs, AReplacedPartShowsItsNewArtAndKeepsItsFrames)
+{
+    auto eye = part("knight", "eye");
+    auto blobEye = part("blob", "eye");
+    ASSERT_TRUE(eye && blobEye) << "a replaced part keeps its parent";
+    // The knight's eye is the box of the drawing (10..50 across), the blob's the dot about 100,10.
+    EXPECT_LT(eye->getChildAt(0)->getBounds(eye.get()).x, 20);
+    EXPECT_GT(blobEye->getChildAt(0)->getBounds(blobEye.get()).x, 80);
+    // The walk shows the part's second art on frame 12: the knight's second is its own.
+    core::cast<MovieClip>(parade_->getChildByName("knight"))->gotoAndStop(12);
+    EXPECT_FALSE(eye->getChildAt(0)->visible());
+    EXPECT_TRUE(eye->getChildAt(1)->visible());
 }
 
 TEST_F(Symbols, NestedClipsStartAsTheirSettingsSay)
