@@ -31,6 +31,8 @@ struct TextDef {
     int maxChars = 0;
     std::string restrict;
     bool html = false;
+    // The language of the text (`lang=`, a language tag): its glyph forms, shaping and line breaks.
+    std::string language;
     std::string text;
 };
 

@@ -141,8 +141,7 @@ private:
         auto symbol = newSymbol(line, Symbol::Kind::Sprite);
         for (std::size_t i = 2; i < line.tokens.size(); ++i) {
             const Token& token = line.tokens[i];
-            if (LineValues::isWord(token, "class")) {
-                symbol->hasClass = true;
+            if (classToken(line, *symbol, token)) {
             } else if (token.kind == Token::Kind::Setting && token.key == "grid") {
                 symbol->grid = at(line).grid(token.text);
             } else {
@@ -163,8 +162,7 @@ private:
         auto symbol = newSymbol(line, Symbol::Kind::Clip);
         for (std::size_t i = 2; i < line.tokens.size(); ++i) {
             const Token& token = line.tokens[i];
-            if (LineValues::isWord(token, "class")) {
-                symbol->hasClass = true;
+            if (classToken(line, *symbol, token)) {
             } else if (LineValues::isWord(token, "frames") || LineValues::isWord(token, "fps")) {
                 if (i + 1 >= line.tokens.size() || line.tokens[i + 1].kind != Token::Kind::Word) {
                     fail(line, fmt::format("{} needs a number", token.text));
@@ -189,6 +187,24 @@ private:
         }
         finishTimeline(*symbol, line);
         library_.add(std::move(symbol));
+    }
+
+    // `class` (the class registered under the symbol's name) or `class=NAME` (one registered for many).
+    bool classToken(const Line& line, Symbol& symbol, const Token& token)
+    {
+        if (LineValues::isWord(token, "class")) {
+            symbol.hasClass = true;
+            return true;
+        }
+        if (token.kind != Token::Kind::Setting || token.key != "class") {
+            return false;
+        }
+        if (!validName(token.text)) {
+            fail(line, fmt::format("'{}' is not a class name", token.text));
+        }
+        symbol.hasClass = true;
+        symbol.className = token.text;
+        return true;
     }
 
     void clipSetting(const Line& line, Symbol& symbol, const std::string& key, const std::string& value)

@@ -3,6 +3,7 @@
 #include "runtime/clip/ClipError.h"
 #include "runtime/clip/Values.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace runtime::clip {
@@ -228,6 +229,29 @@ bool LineValues::looksNumeric(std::string_view text)
 {
     return !text.empty() &&
         ((text[0] >= '0' && text[0] <= '9') || (text[0] == '-' && text.size() > 1) || text[0] == '.');
+}
+
+bool LineValues::isLanguageTag(std::string_view text)
+{
+    constexpr std::size_t kShortestLanguage = 2;
+    constexpr std::size_t kLongestSubtag = 8;
+    auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    auto alphanumeric = [&](char c) { return letter(c) || (c >= '0' && c <= '9'); };
+    bool first = true;
+    for (;;) {
+        auto dash = text.find('-');
+        std::string_view subtag = text.substr(0, dash);
+        bool fits = first ? subtag.size() >= kShortestLanguage && std::all_of(subtag.begin(), subtag.end(), letter)
+                          : !subtag.empty() && std::all_of(subtag.begin(), subtag.end(), alphanumeric);
+        if (!fits || subtag.size() > kLongestSubtag) {
+            return false;
+        }
+        if (dash == std::string_view::npos) {
+            return true;
+        }
+        text.remove_prefix(dash + 1);
+        first = false;
+    }
 }
 
 std::optional<std::pair<double, double>> LineValues::sizeValue(std::string_view text)

@@ -53,6 +53,9 @@ public:
 
     static bool isWord(const Token& token, std::string_view word);
     static bool looksNumeric(std::string_view text);
+    // A language tag of the form "ar", "zh-TW", "sr-Latn-RS": a language of 2 to 8 letters, then
+    // subtags of 1 to 8 letters and digits, joined by "-".
+    static bool isLanguageTag(std::string_view text);
     // "960x540".
     static std::optional<std::pair<double, double>> sizeValue(std::string_view text);
 

@@ -168,6 +168,11 @@ bool SettingsReader::textSetting(const LineValues& at, TextDef& text, const Toke
         text.maxChars = static_cast<int>(at.number(value, 0, LineValues::kMaxFrames));
     } else if (key == "restrict") {
         text.restrict = value;
+    } else if (key == "lang") {
+        if (!LineValues::isLanguageTag(value)) {
+            at.fail(fmt::format("'{}' is not a language tag", value));
+        }
+        text.language = value;
     } else {
         return false;
     }

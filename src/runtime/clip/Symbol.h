@@ -71,6 +71,10 @@ struct Symbol {
     std::string file;
     int line = 0;
     bool hasClass = false;
+    // `class=NAME`: many symbols made as one registered class, each with its own timeline. Empty: the
+    // class registered under the symbol's own name.
+    std::string className;
+    const std::string& registeredClass() const { return className.empty() ? name : className; }
 
     // Bitmap and sound: the resolved file; a bitmap of art may name an element.
     std::string path;

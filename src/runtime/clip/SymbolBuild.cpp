@@ -59,16 +59,17 @@ core::Ref<display::DisplayObject> SymbolBuild::instantiate(
     }
     PendingScope scope(Pending{library.self<Library>(), symbol});
     if (symbol->hasClass) {
-        if (auto object = core::Registry::create(symbol->name)) {
+        const std::string& registered = symbol->registeredClass();
+        if (auto object = core::Registry::create(registered)) {
             bool fits = symbol->kind == Symbol::Kind::Clip ? core::cast<MovieClip>(object) != nullptr
                                                            : core::cast<SymbolSprite>(object) != nullptr;
             if (fits) {
                 return core::cast<display::DisplayObject>(object);
             }
-            core::Log::debug("[clip] the class of {} is no {}: shown without it", symbol->name,
+            core::Log::debug("[clip] the class {} of {} is no {}: shown without it", registered, symbol->name,
                 symbol->kind == Symbol::Kind::Clip ? "MovieClip" : "SymbolSprite");
         } else {
-            core::Log::debug("[clip] no class registered as {}: shown without it", symbol->name);
+            core::Log::debug("[clip] no class registered as {} for {}: shown without it", registered, symbol->name);
         }
         pendingSlot() = Pending{library.self<Library>(), symbol};
     }
@@ -173,6 +174,7 @@ core::Ref<display::DisplayObject> SymbolBuild::textField(const ChildDef& child)
     field->setSelectable(def.selectable || def.type == TextDef::Type::Input);
     field->setWordWrap(def.wrap);
     field->setMultiline(def.multiline);
+    field->setTextLanguage(def.language);
     field->setWidth(def.box.width);
     field->setHeight(def.box.height);
     field->setMaxChars(def.maxChars);

@@ -696,6 +696,32 @@ std::size_t TextLayout::numLines() const
     return impl_->lines.size();
 }
 
+std::u32string TextLayout::missingGlyphs() const
+{
+    impl_->ensure();
+    std::u32string missing;
+    for (const Paragraph& p : impl_->paragraphs) {
+        for (GSList* l = pango_layout_get_lines_readonly(p.layout); l != nullptr; l = l->next) {
+            const auto* line = static_cast<const PangoLayoutLine*>(l->data);
+            for (GSList* r = line->runs; r != nullptr; r = r->next) {
+                const PangoGlyphString* glyphs = static_cast<const PangoGlyphItem*>(r->data)->glyphs;
+                for (int g = 0; g < glyphs->num_glyphs; ++g) {
+                    // Pango marks a character no font covers by a flag on its code point.
+                    PangoGlyph glyph = glyphs->glyphs[g].glyph;
+                    if ((glyph & PANGO_GLYPH_UNKNOWN_FLAG) == 0 || glyph == PANGO_GLYPH_INVALID_INPUT) {
+                        continue;
+                    }
+                    auto c = static_cast<char32_t>(glyph & ~PANGO_GLYPH_UNKNOWN_FLAG);
+                    if (missing.find(c) == std::u32string::npos) {
+                        missing += c;
+                    }
+                }
+            }
+        }
+    }
+    return missing;
+}
+
 const LineMetrics& TextLayout::line(std::size_t index) const
 {
     impl_->ensure();

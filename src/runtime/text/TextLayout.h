@@ -68,6 +68,8 @@ public:
     double textWidth() const;
     double textHeight() const;
     std::size_t numLines() const;
+    // The characters that no installed font has a glyph for (drawn as boxes), each once, in text order.
+    std::u32string missingGlyphs() const;
     const LineMetrics& line(std::size_t index) const;
     // The line holding a character; the end of the text is on the last line.
     std::size_t lineOfChar(std::size_t index) const;

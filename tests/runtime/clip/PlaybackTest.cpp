@@ -292,6 +292,34 @@ TEST_F(Playback, ClassOfASymbolFindsItsChildrenInConstructed)
     EXPECT_EQ(scene->currentFrame(), 1);
 }
 
+// `class=NAME`: every such symbol is an object of that one class, built from its own timeline.
+TEST_F(Playback, SymbolsSharingARegisteredClassKeepTheirOwnTimelines)
+{
+    core::Registry::add<SceneClass>("t.Scene");
+    ClipReader::readText(*library_,
+        "clip lang.Short frames 2 class=t.Scene\n  place t.Box as box\n"
+        "clip lang.Long frames 6 class=t.Scene\n  text line static 0,0,50,20 6 \"six\"\n"
+        "clip lang.Lost frames 3 class=t.Nothing\n",
+        "shared.clip", kFixtures);
+    auto shorter = core::cast<SceneClass>(library_->create("lang.Short"));
+    auto longer = core::cast<SceneClass>(library_->create("lang.Long"));
+    ASSERT_TRUE(shorter && longer);
+    EXPECT_EQ(shorter->totalFrames(), 2);
+    EXPECT_TRUE(shorter->boxInConstructed);
+    EXPECT_EQ(longer->totalFrames(), 6);
+    EXPECT_FALSE(longer->boxInConstructed);
+    stage_->addChild(longer);
+    frames(1);
+    EXPECT_EQ(longer->scripted, 1);
+    longer->gotoAndStop(6);
+    EXPECT_NE(longer->getChildByName("line"), nullptr);
+    // A class registered under no name shows the symbol without it.
+    auto lost = core::cast<MovieClip>(library_->create("lang.Lost"));
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(core::cast<SceneClass>(lost), nullptr);
+    EXPECT_EQ(lost->totalFrames(), 3);
+}
+
 TEST_F(Playback, CreatingWhatIsNoSymbolGivesNullAndADebugLine)
 {
     std::vector<std::string> lines;

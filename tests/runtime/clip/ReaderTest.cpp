@@ -60,6 +60,7 @@ TEST(ClipReader, ReadsEveryStatementAndSetting)
     EXPECT_EQ(title.autoSize, TextDef::AutoSize::Left);
     EXPECT_EQ(title.maxChars, 12);
     EXPECT_EQ(title.restrict, "a-z");
+    EXPECT_EQ(title.language, "ja");
     EXPECT_EQ(title.text, "<b>Hi</b>");
     EXPECT_EQ(title.box.width, 80);
     EXPECT_EQ(childNamed(panel->children, "title").props.numbers[Props::X], 10);
@@ -218,6 +219,9 @@ TEST(ClipReader, ReportsTheLineAndCauseOfEachFault)
         {"include \"../../outside.clip\"", 1, "leads out of the content folder"},
         {"include \"nothing.clip\"", 1, "no file 'nothing.clip'"},
         {"sprite a\n x\n  y\n   z\n    w\n     v\n      u\n       t\n        s", 9, "indented too deeply"},
+        {"clip a class=b/c", 1, "'b/c' is not a class name"},
+        {"sprite a\n  text t static 0,0,9,9 lang=1a \"x\"", 2, "'1a' is not a language tag"},
+        {"sprite a\n  text t static 0,0,9,9 lang=zh-toolongsubtag \"x\"", 2, "is not a language tag"},
     };
     for (const Case& c : cases) {
         auto library = core::make<Library>();

@@ -51,6 +51,7 @@ TEST_F(Symbols, ChildSettingsReachTheirObjects)
     EXPECT_EQ(title->text(), "Hi");
     EXPECT_EQ(title->x(), 10);
     EXPECT_EQ(title->maxChars(), 12);
+    EXPECT_EQ(title->textLanguage(), "ja");
 }
 
 TEST_F(Symbols, ArtStandsWhereItsDrawingHasIt)

@@ -512,3 +512,23 @@ TEST_F(TextFieldTest, ProcessLanguageReachesFieldsAlreadyLaidOut)
     (void)field->textWidth();
     EXPECT_EQ(field->layout().layoutCount(), layouts + 1);
 }
+
+TEST_F(TextFieldTest, OwnLanguageDrawsItsGlyphFormsWhateverTheProcessLanguage)
+{
+    TextFormat big = field->defaultTextFormat();
+    big.size = 48;
+    field->setDefaultTextFormat(big);
+    field->setWidth(140);
+    field->setHeight(70);
+    field->setText("直骨");
+    TextField::setLanguage("zh-CN");
+    auto chinese = render();
+    field->setTextLanguage("ja");
+    auto japanese = render();
+    EXPECT_NE(japanese, chinese);
+    TextField::setLanguage("zh-TW");
+    EXPECT_EQ(render(), japanese);
+    field->setTextLanguage("");
+    TextField::setLanguage("zh-CN");
+    EXPECT_EQ(render(), chinese);
+}

@@ -377,3 +377,12 @@ TEST(TextLayout, LanguagePicksRegionalGlyphForms)
     paintAt(told, b, 0, 0);
     EXPECT_EQ(a.pixels(0, 0, 170, 70), b.pixels(0, 0, 170, 70));
 }
+
+TEST(TextLayout, NamesTheCharactersNoFontDraws)
+{
+    // Every script of the game is covered; a private-use character of the last plane is in no font.
+    TextLayout covered = layout(U"Hi مرحبا สวัสดี 直骨 こんにちは 안녕 Tiếng Việt Привет", sized(20));
+    EXPECT_EQ(covered.missingGlyphs(), U"");
+    TextLayout boxes = layout(U"a\U0010FFFDb\U0010FFFD\nc\U0010FFFC", sized(20));
+    EXPECT_EQ(boxes.missingGlyphs(), U"\U0010FFFD\U0010FFFC");
+}
