@@ -165,6 +165,9 @@ const std::vector<std::string>& ContentCheck::run()
         }
     };
 
+    TextCheck texts(
+        *library, [this](const std::string& file, int line, const std::string& cause) { fault(file, line, cause); });
+    texts.learn(translations_);
     auto stage = runtime::core::make<runtime::display::Stage>();
     for (const std::string& name : library->names()) {
         auto symbol = library->find(name);
@@ -173,6 +176,7 @@ const std::vector<std::string>& ContentCheck::run()
         for (const auto& state : symbol->states) {
             checkChildren(state);
         }
+        texts.check(*symbol);
         for (const auto& part : symbol->parts) {
             for (std::size_t i = 0; i < part.artFiles.size(); ++i) {
                 if (!library->art().has(part.artFiles[i], part.artIds[i])) {

@@ -1,8 +1,11 @@
 #pragma once
 // Finds broken content before a player does: reads every clip file of a game, then makes every symbol
 // and builds every frame of it, and checks that every file, element, symbol, label and sound that the
-// content names exists, and, once it has learnt the game, that what the game's scripts use is there on
-// their frames. Each fault is one line: "file:line: cause".
+// content names exists, that every text is drawn and fits, and, once it has learnt the game, that what
+// the game's scripts use is there on their frames and every text is translated. Each fault is one
+// line: "file:line: cause".
+
+#include "TextCheck.h"
 
 #include <filesystem>
 #include <functional>
@@ -35,6 +38,8 @@ public:
     using NeedsOf = std::function<std::vector<Need>(const runtime::display::DisplayObject&)>;
     // Teaches the check what the game's scripts use; without it only the content itself is checked.
     void learn(NeedsOf needsOf, std::string documentSymbol);
+    // Teaches the check which clips carry the game's translated texts.
+    void learnTranslations(Translations translations) { translations_ = std::move(translations); }
 
     // Runs every check; the faults found, in file order.
     const std::vector<std::string>& run();
@@ -51,6 +56,7 @@ private:
     std::filesystem::path folder_;
     NeedsOf needsOf_;
     std::string documentSymbol_;
+    Translations translations_;
     std::vector<std::string> faults_;
     int files_ = 0;
     int symbols_ = 0;

@@ -1,9 +1,13 @@
-// contentcheck [FOLDER…]: checks the content of each game (by default every game folder of bin/content
-// beside this program) and prints each fault as "file:line: cause"; exits 1 when it found any.
+// contentcheck [--untranslated] [FOLDER…]: checks the content of each game (by default every game
+// folder of bin/content beside this program) and prints each fault as "file:line: cause"; exits 1 when
+// it found any. --untranslated also reports every text of the escape game that the player sees outside
+// a language clip and without its language.
 
 #include "ContentCheck.h"
 
 #include "escape/Document.h"
+#include "escape/LangChoice6.h"
+#include "escape/Languages.h"
 #include "escape/Quillmoor.h"
 #include "escape/ScriptedClip.h"
 #include "runtime/core/MainQueue.h"
@@ -31,14 +35,31 @@ std::vector<contentcheck::ContentCheck::Need> escapeNeeds(const runtime::display
     return needs;
 }
 
+// The escape game's language clips: one frame per language, the first four languages, or a list.
+contentcheck::Translations escapeTranslations(bool untranslated)
+{
+    contentcheck::Translations translations;
+    translations.languages.assign(escape::Languages::kCodes.begin(), escape::Languages::kCodes.end());
+    translations.perFrame = {{"escape.LangChoice8", static_cast<int>(escape::Languages::kCount)},
+        {"escape.LangChoice", escape::Languages::kShortListFrames}};
+    translations.lists = {{"escape.LangChoice6", {"txt0", "txt", escape::LangChoice6::kSeparator}}};
+    translations.untranslated = untranslated;
+    return translations;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     namespace fs = std::filesystem;
     std::vector<fs::path> folders;
+    bool untranslated = false;
     for (int i = 1; i < argc; ++i) {
-        folders.emplace_back(argv[i]);
+        if (std::string_view(argv[i]) == "--untranslated") {
+            untranslated = true;
+        } else {
+            folders.emplace_back(argv[i]);
+        }
     }
     if (folders.empty()) {
         std::error_code error;
@@ -56,6 +77,7 @@ int main(int argc, char** argv)
         contentcheck::ContentCheck check(folder);
         if (folder.filename() == "quillmoor") {
             check.learn(escapeNeeds, std::string(escape::Document::kSymbol));
+            check.learnTranslations(escapeTranslations(untranslated));
         }
         for (const std::string& fault : check.run()) {
             std::cerr << folder.filename().string() << "/" << fault << '\n';
