@@ -2,7 +2,8 @@
 # Makes one MP3 of the content build from its text source:
 #   make-sound.sh abc SCORE.abc OUT.mp3    a score: abc2midi, then fluidsynth with the General MIDI bank
 #   make-sound.sh sfx RECIPE.sfx OUT.mp3   an effect recipe: each line is a sox effect chain on silence
-# Every sound is brought to one loudness below full scale, so tunes sit under the effects and nothing clips.
+# Effects are brought to one peak below full scale; tunes to one loudness well under the effects, so that one
+# tune is as loud as the next and nothing clips.
 set -euo pipefail
 
 kind="$1"
@@ -15,8 +16,6 @@ trap 'rm -rf "$work"' EXIT
 
 case "$kind" in
 abc)
-    # Tunes peak at -6 dBFS, so effects (at -3) stand above them.
-    peak=-6
     abc2midi "$source" -o "$work/tune.mid" -silent >/dev/null
     fluidsynth -ni -q -g 0.6 -r "$rate" -F "$work/raw.wav" "$bank" "$work/tune.mid" >/dev/null 2>&1
     # A line "%%loop BARS-SECONDS" in the score cuts the loop on the bar and folds the tail into its start.
@@ -31,7 +30,6 @@ abc)
     fi
     ;;
 sfx)
-    peak=-3
     parts=()
     n=0
     while IFS= read -r line || [ -n "$line" ]; do
@@ -51,6 +49,17 @@ sfx)
     ;;
 esac
 
-sox "$work/mixed.wav" -r "$rate" -c 2 "$work/final.wav" gain -n "$peak"
+if [ "$kind" = abc ]; then
+    # A tune's loudness is its RMS through the ear's weighting (a gentle cut below 38 Hz, a lift of 4 dB above
+    # 1.7 kHz), measured with headroom so the filters cannot clip; it is brought to -23 dB, well under the
+    # effects, and no tune peaks above -6 dBFS.
+    level=$(sox "$work/mixed.wav" -n gain -10 highpass 38 0.5q treble 4 1681 0.7071q stats 2>&1 |
+        awk '/^RMS lev dB/ { print $4 + 10 }')
+    top=$(sox "$work/mixed.wav" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
+    gain=$(awk -v level="$level" -v top="$top" 'BEGIN { g = -23 - level; if (top + g > -6) g = -6 - top; printf "%.2f", g }')
+    sox "$work/mixed.wav" -r "$rate" -c 2 "$work/final.wav" gain "$gain"
+else
+    sox "$work/mixed.wav" -r "$rate" -c 2 "$work/final.wav" gain -n -3
+fi
 lame --quiet -b 128 --noreplaygain "$work/final.wav" "$out.tmp"
 mv "$out.tmp" "$out"
