@@ -55,6 +55,7 @@
 #include "tkit/ui/controls/QoDataList.h"
 #include "tkit/ui/controls/QoListItem.h"
 #include "tkit/ui/controls/QoListStepper.h"
+#include "tkit/ui/controls/QoSliderBar.h"
 #include "tkit/ui/controls/QoSliderList.h"
 #include "tkit/ui/controls/QoSliderListItem.h"
 #include "tkit/ui/controls/QoSwitch.h"
@@ -129,6 +130,7 @@ void registerFrameworkClasses()
     Registry::add<ui::controls::QoListStepper>("net.tesmo.tkit.ui.controls.QoListStepper");
     Registry::add<ui::controls::QoSliderListItem>("net.tesmo.tkit.ui.controls.QoSliderListItem");
     Registry::add<ui::controls::QoSliderList>("net.tesmo.tkit.ui.controls.QoSliderList");
+    Registry::add<ui::controls::QoSliderBar>("net.tesmo.tkit.ui.controls.QoSliderBar");
     Registry::add<common::center::ScreenCenter>("net.tesmo.common.center.ScreenCenter");
     Registry::add<common::view::alert::YesNoPanelUI>("net.tesmo.common.view.alert.YesNoPanelUI");
     Registry::add<common::view::alert::YesNoPanel>("net.tesmo.common.view.alert.YesNoPanel");
