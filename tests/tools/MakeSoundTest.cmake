@@ -1,0 +1,36 @@
+# The content build's tunes: two scores, one sparse and peaky, one held and even, come out as loud as each
+# other (through the same weighting the build uses), cut on their loop, and well clear of full scale.
+function(measure file level peak length)
+  # (the weighted level is measured 10 dB down, so that the weighting cannot clip: the same for both)
+  execute_process(COMMAND ${SOX} ${file} -n gain -10 highpass 38 0.5q treble 4 1681 0.7071q stats
+    ERROR_VARIABLE weighted RESULT_VARIABLE result)
+  execute_process(COMMAND ${SOX} ${file} -n stats ERROR_VARIABLE plain)
+  string(REGEX MATCH "RMS lev dB +([-0-9.]+)" _ "${weighted}")
+  set(rms ${CMAKE_MATCH_1})
+  string(REGEX MATCH "Pk lev dB +([-0-9.]+)" _ "${plain}")
+  set(${peak} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  string(REGEX MATCH "Length s +([0-9.]+)" _ "${plain}")
+  set(${length} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  if(NOT result EQUAL 0 OR rms STREQUAL "")
+    message(FATAL_ERROR "cannot measure ${file}: ${weighted}")
+  endif()
+  set(${level} "${rms}" PARENT_SCOPE)
+endfunction()
+
+foreach(score sparse dense)
+  execute_process(COMMAND ${MAKE_SOUND} abc ${FIXTURES}/${score}.abc ${WORK}/${score}.mp3 RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "make-sound.sh failed on ${score}.abc (exit ${result})")
+  endif()
+  measure(${WORK}/${score}.mp3 level peak length)
+  set(${score}_level ${level})
+  # the decoder here keeps the encoder's few milliseconds of delay and padding
+  if(peak GREATER -5.5 OR length LESS 3.99 OR length GREATER 4.1)
+    message(FATAL_ERROR "${score}: peak ${peak} dBFS, ${length} s (a 4 s loop under -6 dBFS expected)")
+  endif()
+endforeach()
+execute_process(COMMAND awk "BEGIN { d = ${sparse_level} - (${dense_level}); print (d < 0 ? -d : d) }"
+  OUTPUT_VARIABLE apart OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(apart GREATER 1)
+  message(FATAL_ERROR "the tunes are ${apart} dB apart (${sparse_level} and ${dense_level} dB weighted)")
+endif()
