@@ -159,6 +159,57 @@ void QoSliderBar::unbindDataList()
     }
 }
 
+void QoSliderBar::bindSliderList(const Ref<QoSliderList>& list)
+{
+    if (list != sliderList_) {
+        unbindSliderList();
+    }
+    sliderList_ = list;
+    if (!list) {
+        return;
+    }
+    list->sendEventSwitch = true;
+    list->addEventListener(UIEvent::DATA_UPDATE, {this, &QoSliderBar::sliderListUpdateHandler});
+    list->addEventListener(UIEvent::CHANGE, {this, &QoSliderBar::sliderListMoveHandler});
+    addEventListener(UIEvent::CHANGE, {this, &QoSliderBar::sliderListSliderChangeHandler});
+    sliderListUpdateHandler();
+}
+
+void QoSliderBar::sliderListSliderChangeHandler()
+{
+    if (sliderList_) {
+        sliderList_->setProcess_value(value());
+    }
+}
+
+void QoSliderBar::sliderListMoveHandler()
+{
+    if (sliderList_) {
+        setValue(sliderList_->process_value());
+    }
+}
+
+void QoSliderBar::sliderListUpdateHandler()
+{
+    if (!sliderList_) {
+        return;
+    }
+    // An empty run shows in full.
+    const double run = sliderList_->itemDatasLength * sliderList_->itemSpace;
+    set(sliderList_->process_max(), 0, false, run > 0 ? sliderList_->maskLength / run : 1);
+    setValue(value());
+}
+
+void QoSliderBar::unbindSliderList()
+{
+    if (sliderList_) {
+        sliderList_->removeEventListener(UIEvent::DATA_UPDATE, {this, &QoSliderBar::sliderListUpdateHandler});
+        sliderList_->removeEventListener(UIEvent::CHANGE, {this, &QoSliderBar::sliderListMoveHandler});
+        removeEventListener(UIEvent::CHANGE, {this, &QoSliderBar::sliderListSliderChangeHandler});
+        sliderList_ = nullptr;
+    }
+}
+
 void QoSliderBar::set(double maximum, double minimum, bool integerMode, double pageSize)
 {
     max = std::max(maximum, minimum);
@@ -299,6 +350,7 @@ void QoSliderBar::dispose()
     releaseHandler();
     unbindTextField();
     unbindDataList();
+    unbindSliderList();
     target = nullptr;
     UIComponent::dispose();
 }

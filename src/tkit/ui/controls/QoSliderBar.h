@@ -11,6 +11,7 @@
 #include "tkit/ui/UIComponent.h"
 #include "tkit/ui/controls/QoButton.h"
 #include "tkit/ui/controls/QoDataList.h"
+#include "tkit/ui/controls/QoSliderList.h"
 
 #include <string>
 
@@ -55,6 +56,12 @@ public:
     virtual void bindDataList(const Ref<QoDataList>& list);
     virtual void dataListSliderChangeHandler();
     virtual void dataListChangeHandler();
+    // Follows the list's scroll position and drives it; neither side's write sends a change, so the two
+    // never echo each other.
+    virtual void bindSliderList(const Ref<QoSliderList>& list);
+    virtual void sliderListSliderChangeHandler();
+    virtual void sliderListMoveHandler();
+    virtual void sliderListUpdateHandler();
     // The range, the integer mode and, for a pageSize above 0, the thumb's length as that fraction of the
     // track (at least kMinThumbFraction, at most all of it).
     virtual void set(double max = 1, double min = 0, bool intMode = false, double pageSize = 0);
@@ -87,9 +94,10 @@ private:
     void pointerMoveHandler();
     void textChangeHandler();
     void textScrollHandler();
-    // Stops following the text field or the data list, when one is held.
+    // Stops following the text field, the data list or the slider list, when one is held.
     void unbindTextField();
     void unbindDataList();
+    void unbindSliderList();
     double trackLength() const;
     double thumbLength() const;
     double thumbPosition() const;
@@ -102,6 +110,7 @@ private:
     double travel_ = 0;
     Ref<runtime::text::TextField> textField_;
     Ref<QoDataList> dataList_;
+    Ref<QoSliderList> sliderList_;
     // The stage whose pointer moves and releases the drag follows.
     runtime::core::WeakRef<runtime::display::Stage> dragStage_;
 };

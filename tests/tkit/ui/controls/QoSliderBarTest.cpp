@@ -7,6 +7,7 @@
 #include "tkit/ui/SkinError.h"
 #include "tkit/ui/controls/QoButton.h"
 #include "tkit/ui/controls/QoDataList.h"
+#include "tkit/ui/controls/QoSliderList.h"
 
 #include <cmath>
 #include <string>
@@ -22,6 +23,7 @@ using tkit::event::UIEvent;
 using tkit::ui::controls::QoButton;
 using tkit::ui::controls::QoDataList;
 using tkit::ui::controls::QoSliderBar;
+using tkit::ui::controls::QoSliderList;
 
 namespace demo {
 
@@ -66,6 +68,9 @@ sprite slide.List
   place slide.Row as item_3 at 0,80
   place slide.Row as item_4 at 0,120
   place slide.Row as item_5 at 0,160
+sprite slide.Window
+  shape rect=0,0,200,400 fill=#ffffff
+  shape as mc_mask rect=0,0,200,400 fill=#000000
 )";
 
 constexpr const char* kVolume = "net.tesmo.demo.Volume";
@@ -423,6 +428,53 @@ TEST_F(SliderBar, ItScrollsADataListItemByItem)
     bar->dispose();
     list->setDatas(numbers(12));
     EXPECT_DOUBLE_EQ(bar->max, 0);
+    EXPECT_EQ(host->errors(), 0u);
+}
+
+TEST_F(SliderBar, ItFollowsAndDrivesASliderListWithoutEchoes)
+{
+    // 25 rows of 50 in a window of 400, where the pointer meets it at x 400.
+    auto list = make<QoSliderList>(skin("slide.Window"));
+    list->setPosition(300, 0);
+    stage->addChild(list);
+    list->setList("net.tesmo.tkit.ui.controls.QoSliderListItem", 10, false, 50);
+    list->setDatas(numbers(25));
+    int listChanges = 0;
+    list->addEventListener(UIEvent::CHANGE, [&](runtime::core::Event&) { ++listChanges; });
+
+    auto bar = onStage("slide.V");
+    bar->bindSliderList(list);
+    EXPECT_TRUE(list->sendEventSwitch);
+    EXPECT_DOUBLE_EQ(bar->max, 850);
+    EXPECT_FALSE(bar->intMode);
+    EXPECT_NEAR(bar->btn_slider->height(), 200.0 * 400 / 1250, 1e-9);
+
+    // Half the travel of 136 on the bar scrolls the list half way; the list sends nothing back.
+    pressAndMove(*bar, 0, 68);
+    releaseElsewhere();
+    EXPECT_NEAR(list->process_value(), 425, 1e-9);
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(listChanges, 0);
+
+    // Dragging and flinging the list moves the thumb with it; the bar sends nothing back.
+    sent.clear();
+    host->pointerMove(400, 300);
+    host->pointerDown(400, 300);
+    host->pointerMove(400, 180);
+    host->frames(1);
+    host->pointerUp(400, 180);
+    for (int guard = 0; guard < 1000 && list->rollSpeed != 0; ++guard) {
+        host->frames(1);
+    }
+    EXPECT_GT(listChanges, 0);
+    EXPECT_GT(list->process_value(), 425);
+    EXPECT_NEAR(bar->value(), list->process_value(), 1e-9);
+    EXPECT_TRUE(sent.empty());
+
+    // New data that fit the window empty the range.
+    list->setDatas(numbers(3));
+    EXPECT_DOUBLE_EQ(bar->max, 0);
+    EXPECT_FALSE(bar->btn_slider->visible());
     EXPECT_EQ(host->errors(), 0u);
 }
 
