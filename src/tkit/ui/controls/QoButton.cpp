@@ -54,6 +54,23 @@ Value QoButton::frameMapFor(int totalFrames)
     return map;
 }
 
+runtime::core::FieldList QoButton::withEnabledField(runtime::core::FieldList fields)
+{
+    runtime::core::Field field;
+    field.name = "enabled";
+    field.type = typeid(bool);
+    // Listed only for classes registered through registerClass, so the object is a button.
+    field.get = [](const runtime::core::Object& object) {
+        return Value(static_cast<const QoButton&>(object).enabled());
+    };
+    field.set = [](runtime::core::Object& object, const Value& value) {
+        static_cast<QoButton&>(object).setEnabled(value.toBoolean());
+        return true;
+    };
+    fields.push_back(std::move(field));
+    return fields;
+}
+
 void QoButton::onSkinComplete()
 {
     if (common::SysSetting::buttonUseTouchEvent) {

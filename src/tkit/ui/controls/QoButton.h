@@ -3,12 +3,14 @@
 // selected overlay, optional press and hover sounds and an optional text tip.
 
 #include "runtime/clip/MovieClip.h"
+#include "runtime/core/Registry.h"
 #include "runtime/core/Value.h"
 #include "runtime/text/TextField.h"
 #include "tkit/ui/UIComponent.h"
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace tkit::ui::controls {
 
@@ -60,6 +62,17 @@ public:
     // The frame map for a background of the given number of frames.
     static runtime::core::Value frameMapFor(int totalFrames);
 
+    // Registers a button class by name with its fields and its enabled flag, which is read by name where
+    // the class is not known (a disabled button is never lit by the touch lighter).
+    template <class T>
+    static void registerClass(std::string_view qualifiedName)
+    {
+        static_assert(std::is_base_of_v<QoButton, T>, "a button class");
+        runtime::core::Registry::add(
+            qualifiedName, typeid(T), [] { return Ref<runtime::core::Object>(runtime::core::make<T>()); },
+            withEnabledField(runtime::core::fieldsOf<T>()));
+    }
+
     BOOST_DESCRIBE_CLASS(QoButton, (UIComponent),
         (text_text, mc_bg, img_selected, textFloat, originTextX, originTextY, sound_click, sound_hover, sound_volume,
             inText, hasTip),
@@ -69,6 +82,7 @@ protected:
     void constructed() override;
 
 private:
+    static runtime::core::FieldList withEnabledField(runtime::core::FieldList fields);
     void pointerAt(std::string_view type);
     void dropTip();
 

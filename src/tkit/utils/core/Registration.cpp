@@ -123,7 +123,7 @@ void registerFrameworkClasses()
     Registry::add<tgu::TGUWaitingPanelUI>("net.tesmo.tgu.TGUWaitingPanelUI");
     Registry::add<tgu::TGUWaitingPanel>("net.tesmo.tgu.TGUWaitingPanel");
     Registry::add<tgu::ViewCenter>("net.tesmo.tgu.ViewCenter");
-    Registry::add<ui::controls::QoButton>("net.tesmo.tkit.ui.controls.QoButton");
+    ui::controls::QoButton::registerClass<ui::controls::QoButton>("net.tesmo.tkit.ui.controls.QoButton");
     Registry::add<ui::controls::QoSwitch>("net.tesmo.tkit.ui.controls.QoSwitch");
     Registry::add<ui::controls::QoListItem>("net.tesmo.tkit.ui.controls.QoListItem");
     Registry::add<ui::controls::QoDataList>("net.tesmo.tkit.ui.controls.QoDataList");

@@ -7,6 +7,7 @@
 #include "common/driver/TipDriver.h"
 #include "common/manager/RM.h"
 #include "common/net/resource/ResourceVo.h"
+#include "common/utils/TouchLighter.h"
 #include "runtime/audio/Mixer.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/TouchEvent.h"
@@ -166,6 +167,29 @@ TEST_F(Button, ADisabledButtonTakesNoInputAndComesBackNormal)
     button->setEnabled(false);
     button->setEnabled(true);
     EXPECT_EQ(button->status(), "selected");
+}
+
+// The touch lighter reads a button's enabled flag by name: a button turned off by a listener that hears
+// the press before the button does (a screen that locks its buttons on the first press) stays unlit.
+TEST_F(Button, TheTouchLighterSeesADisabledButton)
+{
+    auto button = onStage("btn.Five");
+    auto lighter = make<common::utils::TouchLighter>();
+    lighter->setDisplay(*button);
+    struct Lock : runtime::core::Object {
+        Ref<QoButton> button;
+        void press(runtime::core::Event&) { button->setEnabled(false); }
+    };
+    auto lock = make<Lock>();
+    lock->button = button;
+    for (auto type : {runtime::display::TouchEvent::TOUCH_BEGIN, runtime::display::MouseEvent::MOUSE_DOWN}) {
+        stage->addEventListener(type, {lock.get(), &Lock::press}, true);
+    }
+    host->pointerMove(50, 20);
+    ASSERT_EQ(button->colorTransform().redOffset, 25);
+    host->pointerDown(50, 20);
+    EXPECT_FALSE(button->enabled());
+    EXPECT_EQ(button->colorTransform().redOffset, 25) << "it keeps its look: the press does not light it";
 }
 
 TEST_F(Button, TheCaptionIsItsOwnOnEveryFrame)
