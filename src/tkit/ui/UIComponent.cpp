@@ -33,6 +33,16 @@ void takeTransform(DisplayObject& to, DisplayObject& child)
     child.setMatrix(runtime::geom::Matrix{});
 }
 
+// A hidden child makes `to` hidden instead and is shown inside it, so that showing `to` shows the child.
+// A component that hid itself while binding stays hidden.
+void takeVisibility(DisplayObject& to, DisplayObject& child)
+{
+    if (!child.visible()) {
+        to.setVisible(false);
+        child.setVisible(true);
+    }
+}
+
 } // namespace
 
 UIComponent::UIComponent(Ref<DisplayObject> skin, bool autoViewSize, double w, double h)
@@ -107,6 +117,7 @@ void UIComponent::bindField(const std::string& name, const std::string& typeText
     if (auto nested = held.as<UIComponent>()) {
         nested->setSkin(child);
         takeTransform(*nested, *child);
+        takeVisibility(*nested, *child);
     } else if (held.isNothing()) {
         if (field->accepts && !field->accepts(*child)) {
             throw SkinError("skin " + skinName() + ": the child " + name + " is not a " + typeText);

@@ -130,6 +130,14 @@ public:
     BOOST_DESCRIBE_CLASS(CountedUI, (UIComponent), (btn_ok), (), ())
 };
 
+// Holds one nested component.
+class HolderUI : public UIComponent {
+public:
+    using UIComponent::UIComponent;
+    Ref<InnerUI> ui_inner;
+    BOOST_DESCRIBE_CLASS(HolderUI, (UIComponent), (ui_inner), (), ())
+};
+
 // Counts the hooks.
 class ProbeUI : public UIComponent {
 public:
@@ -163,6 +171,8 @@ sprite demo.Inner
   text text_label dynamic 0,0,50,20 "inner"
   text text_pick dynamic 0,20,50,20 selectable "pick"
   shape as img_box rect=0,0,30,30 fill=#00ff00
+sprite demo.HiddenInner
+  place demo.Inner as ui_inner at 100,100 visible=0
 sprite demo.Empty
   shape rect=0,0,10,10 fill=#000000
 )";
@@ -183,6 +193,7 @@ protected:
         Registry::add<demo::PickUI>("net.tesmo.demo.PickUI");
         Registry::add<demo::NeedsOkUI>("net.tesmo.demo.NeedsOkUI");
         Registry::add<demo::CountedUI>("net.tesmo.demo.CountedUI");
+        Registry::add<demo::HolderUI>("net.tesmo.demo.HolderUI");
         runtime::clip::ClipReader::readText(*Library::shared(), kClips, "demo.clip", {});
         stage = make<runtime::display::Stage>();
         host = std::make_unique<runtime::host::headless::HeadlessHost>(stage);
@@ -242,6 +253,22 @@ TEST_F(SkinnedComponent, ANestedComponentStandsWhereItsChildStood)
     EXPECT_NEAR(box.y, bareBox.y, 1e-6);
     EXPECT_NEAR(box.width, bareBox.width, 1e-6);
     EXPECT_NEAR(box.height, bareBox.height, 1e-6);
+}
+
+TEST_F(SkinnedComponent, ANestedComponentTakesItsChildsVisibility)
+{
+    auto holder = make<demo::HolderUI>(Library::shared()->create("demo.HiddenInner"));
+    stage->addChild(holder);
+    const auto& inner = holder->ui_inner;
+    EXPECT_FALSE(inner->visible());
+    EXPECT_TRUE(inner->skin()->visible());
+    // The green box of the inner skin at (100, 100): shown only with the component.
+    const auto green = [this] { return host->pixels()[110 * host->pixelWidth() + 110] == 0xFF00FF00; };
+    host->frames(1);
+    EXPECT_FALSE(green());
+    inner->setVisible(true);
+    host->frames(1);
+    EXPECT_TRUE(green());
 }
 
 TEST_F(SkinnedComponent, StaticTextStopsTakingThePointerSelectableTextKeepsIt)
