@@ -29,7 +29,13 @@ constexpr const char* kFrame = "==================== PopCenter =================
 
 void PopCenter::startup(const Ref<runtime::display::DisplayObjectContainer>& container)
 {
+    if (_container) {
+        _container->removeEventListener(runtime::core::Event::REMOVED, {this, &PopCenter::onContainerRemoved});
+    }
     _container = container;
+    if (_container) {
+        _container->addEventListener(runtime::core::Event::REMOVED, {this, &PopCenter::onContainerRemoved});
+    }
     if (!StageDriver::stage) {
         trace(kNoStage);
         return;
@@ -107,10 +113,28 @@ void PopCenter::onPanelShowOut(runtime::core::Event& event)
         return;
     }
     panel->removeEventListener(PanelEvent::SHOW_OUT, {this, &PopCenter::onPanelShowOut});
-    if (!_panels.empty() && _panels.back().get() == panel) {
+    unstack(*panel);
+}
+
+void PopCenter::onContainerRemoved(runtime::core::Event& event)
+{
+    // Removals inside a panel pass by here too; only the panel itself counts.
+    const auto* panel = dynamic_cast<const BasePanel*>(event.target());
+    if (panel == nullptr || panel->parent() != _container.get()) {
+        return;
+    }
+    if (std::any_of(
+            _panels.begin(), _panels.end(), [panel](const Ref<BasePanel>& entry) { return entry.get() == panel; })) {
+        unstack(*panel);
+    }
+}
+
+void PopCenter::unstack(const BasePanel& panel)
+{
+    if (!_panels.empty() && _panels.back().get() == &panel) {
         _panels.pop_back();
     } else {
-        std::erase_if(_panels, [panel](const Ref<BasePanel>& entry) { return entry.get() == panel; });
+        std::erase_if(_panels, [&panel](const Ref<BasePanel>& entry) { return entry.get() == &panel; });
     }
     placeMask();
 }

@@ -52,6 +52,11 @@ public:
 private:
     void onPanelComplete(runtime::core::Event& event);
     void onPanelShowOut(runtime::core::Event& event);
+    // A stacked panel that leaves the container without its show-out (disposed while shown, or taken out
+    // by hand) leaves the stack too.
+    void onContainerRemoved(runtime::core::Event& event);
+    // Takes the panel off the stack, if it is there, and places the mask again.
+    void unstack(const BasePanel& panel);
     // Directly under the newest panel, whatever else the container holds; out when the stack is empty.
     void placeMask();
     void resizeMask();

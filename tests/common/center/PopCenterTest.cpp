@@ -16,7 +16,7 @@ class PopCenterTest : public PanelFixture {};
 
 namespace {
 
-// One step of a scenario: "pop X", "out X" (show-out), "wait" (past every fade).
+// One step of a scenario: "pop X", "out X" (show-out), "end X" (disposed), "wait" (past every fade).
 struct Scenario {
     const char* name;
     std::vector<std::string> steps;
@@ -54,6 +54,12 @@ TEST_F(PopCenterTest, MaskLiesDirectlyUnderTheNewestPanelWhateverIsFadingOut)
         {"pop again moves to the top", {"pop A", "pop B", "pop A"}, "B m A", "B m A", 2},
         {"pop again then out", {"pop A", "pop B", "wait", "pop A", "out A"}, "m B A", "m B", 1},
         {"pop twice then out", {"pop A", "pop A", "wait", "out A"}, "A", "", 0},
+        // A panel disposed while shown leaves the stack as a show-out would, at once.
+        {"newest disposed", {"pop A", "pop B", "wait", "end B"}, "m A", "m A", 1},
+        {"middle disposed", {"pop A", "pop B", "pop C", "wait", "end B"}, "A m C", "A m C", 2},
+        {"last disposed takes the mask", {"pop A", "wait", "end A"}, "", "", 0},
+        {"disposed while fading in", {"pop A", "pop B", "end B"}, "m A", "m A", 1},
+        {"disposed while fading out", {"pop A", "pop B", "wait", "out B", "end B"}, "m A", "m A", 1},
     };
     for (const auto& scenario : cases) {
         SCOPED_TRACE(scenario.name);
@@ -70,6 +76,8 @@ TEST_F(PopCenterTest, MaskLiesDirectlyUnderTheNewestPanelWhateverIsFadingOut)
             }
             if (step.starts_with("pop")) {
                 PopCenter::POP(panel);
+            } else if (step.starts_with("end")) {
+                panel->dispose();
             } else {
                 panel->showOut();
             }
