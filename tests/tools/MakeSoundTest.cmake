@@ -1,5 +1,6 @@
-# The content build's tunes: two scores, one sparse and peaky, one held and even, come out as loud as each
-# other (through the same weighting the build uses), cut on their loop, and well clear of full scale.
+# The content build's levels. Two scores, one sparse and peaky, one held and even, come out as loud as each
+# other (through the same weighting the build uses), cut on their loop, and well clear of full scale. Of two
+# effects, a knock keeps its peak just under full scale and a held tone is turned down under the ceiling.
 function(measure file level peak length)
   # (the weighted level is measured 10 dB down, so that the weighting cannot clip: the same for both)
   execute_process(COMMAND ${SOX} ${file} -n gain -10 highpass 38 0.5q treble 4 1681 0.7071q stats
@@ -33,4 +34,18 @@ execute_process(COMMAND awk "BEGIN { d = ${sparse_level} - (${dense_level}); pri
   OUTPUT_VARIABLE apart OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(apart GREATER 1)
   message(FATAL_ERROR "the tunes are ${apart} dB apart (${sparse_level} and ${dense_level} dB weighted)")
+endif()
+
+foreach(recipe knock held)
+  execute_process(COMMAND ${MAKE_SOUND} sfx ${FIXTURES}/${recipe}.sfx ${WORK}/${recipe}.mp3 RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "make-sound.sh failed on ${recipe}.sfx (exit ${result})")
+  endif()
+  measure(${WORK}/${recipe}.mp3 level peak length)
+  set(${recipe}_level ${level})
+  set(${recipe}_peak ${peak})
+endforeach()
+# (the levels are 10 dB down, as above: the ceiling of -12.5 dB reads as -22.5)
+if(knock_peak LESS -4 OR knock_peak GREATER -2 OR held_peak GREATER -2 OR held_level GREATER -22)
+  message(FATAL_ERROR "knock: peak ${knock_peak} dBFS; held tone: peak ${held_peak} dBFS, ${held_level} dB weighted")
 endif()

@@ -2,8 +2,8 @@
 # Makes one MP3 of the content build from its text source:
 #   make-sound.sh abc SCORE.abc OUT.mp3    a score: abc2midi, then fluidsynth with the General MIDI bank
 #   make-sound.sh sfx RECIPE.sfx OUT.mp3   an effect recipe: each line is a sox effect chain on silence
-# Effects are brought to one peak below full scale; tunes to one loudness well under the effects, so that one
-# tune is as loud as the next and nothing clips.
+# Effects are brought to one peak below full scale, the densest turned down to a ceiling of loudness; tunes to
+# one loudness well under the effects, so that one tune is as loud as the next. Nothing clips.
 set -euo pipefail
 
 kind="$1"
@@ -59,7 +59,21 @@ if [ "$kind" = abc ]; then
     gain=$(awk -v level="$level" -v top="$top" 'BEGIN { g = -23 - level; if (top + g > -6) g = -6 - top; printf "%.2f", g }')
     sox "$work/mixed.wav" -r "$rate" -c 2 "$work/final.wav" gain "$gain"
 else
-    sox "$work/mixed.wav" -r "$rate" -c 2 "$work/final.wav" gain -n -3
+    # An effect peaks at -3 dBFS, unless that makes it louder than -12.5 dB over its loudest 0.4 s (the same
+    # weighted RMS, the whole of a shorter effect): a dense one, a held tone or hiss, is turned down to that.
+    sox "$work/mixed.wav" "$work/peaked.wav" gain -n -3
+    length=$(soxi -D "$work/peaked.wav")
+    loudest=-200
+    start=0
+    while :; do
+        window=$(sox "$work/peaked.wav" -n trim "$start" 0.4 gain -10 highpass 38 0.5q treble 4 1681 0.7071q stats 2>&1 |
+            awk '/^RMS lev dB/ { print $4 + 10 }')
+        loudest=$(awk -v a="$loudest" -v b="${window:--200}" 'BEGIN { print (b > a ? b : a) }')
+        start=$(awk -v s="$start" 'BEGIN { print s + 0.1 }')
+        awk -v s="$start" -v l="$length" 'BEGIN { exit !(s + 0.4 <= l + 0.05) }' || break
+    done
+    gain=$(awk -v loudest="$loudest" 'BEGIN { g = -12.5 - loudest; printf "%.2f", (g < 0 ? g : 0) }')
+    sox "$work/peaked.wav" -r "$rate" -c 2 "$work/final.wav" gain "$gain"
 fi
 lame --quiet -b 128 --noreplaygain "$work/final.wav" "$out.tmp"
 mv "$out.tmp" "$out"
