@@ -32,6 +32,9 @@
 #include "tgu/TGUWaitingPanel.h"
 #include "tgu/TGUWaitingPanelUI.h"
 #include "tgu/ViewCenter.h"
+#include "tgu/ui/controller/QoLightButton.h"
+#include "tgu/ui/controller/QoLightListStepper.h"
+#include "tgu/ui/controller/QoLightSwitch.h"
 #include "tkit/data/Date.h"
 #include "tkit/data/Dictionary.h"
 #include "tkit/data/SingletonPool.h"
@@ -128,6 +131,10 @@ void registerFrameworkClasses()
     Registry::add<ui::controls::QoListItem>("net.tesmo.tkit.ui.controls.QoListItem");
     Registry::add<ui::controls::QoDataList>("net.tesmo.tkit.ui.controls.QoDataList");
     Registry::add<ui::controls::QoListStepper>("net.tesmo.tkit.ui.controls.QoListStepper");
+    ui::controls::QoButton::registerClass<tgu::ui::controller::QoLightButton>(
+        "net.tesmo.tgu.ui.controller.QoLightButton");
+    Registry::add<tgu::ui::controller::QoLightSwitch>("net.tesmo.tgu.ui.controller.QoLightSwitch");
+    Registry::add<tgu::ui::controller::QoLightListStepper>("net.tesmo.tgu.ui.controller.QoLightListStepper");
     Registry::add<ui::controls::QoSliderListItem>("net.tesmo.tkit.ui.controls.QoSliderListItem");
     Registry::add<ui::controls::QoSliderList>("net.tesmo.tkit.ui.controls.QoSliderList");
     Registry::add<ui::controls::QoSliderBar>("net.tesmo.tkit.ui.controls.QoSliderBar");
