@@ -207,9 +207,6 @@ Ref<QoSliderListItem> QoSliderList::takeItem() { return pool_->length() > 0 ? po
 
 void QoSliderList::returnItem(const Ref<QoSliderListItem>& item)
 {
-    // A pooled item asks nothing of the list.
-    item->removeEventListener(UIEvent::SELECT, {this, &QoSliderList::itemSelectHandler});
-    item->removeEventListener(UIEvent::SELECT_RELEASE, {this, &QoSliderList::itemReleaseHandler});
     pool_->drop(item);
     itemContainer->removeChild(*item);
 }
@@ -374,7 +371,8 @@ void QoSliderList::dispose()
     }
     items.clear();
     curPages.clear();
-    pool_.reset();
+    // The pooled items are dropped with the old pool.
+    pool_ = make<common::pool::BasePool<QoSliderListItem>>();
     if (itemContainer) {
         itemContainer->setMask(nullptr);
     }
