@@ -2,18 +2,24 @@
 // callbacks and one over 1,000 playing bitmap clips, each with the allocations it makes once running;
 // and CSV and Base64 of 1 MB against 10 MB, whose time ratio stays near 10 while the growth is linear.
 // The clips are set against bare bitmaps that change their picture as often, so that what the runtime
-// allocates for a new picture stands apart from what the clips add. Prints `name value unit`.
+// allocates for a new picture stands apart from what the clips add. A frame of a gliding slider list of
+// 100 data is set against one of 100,000: only the pages near the window exist, so the ratio stays near 1.
+// Prints `name value unit`.
 
 #include "common/view/FF.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Object.h"
 #include "runtime/display/Bitmap.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/display/Shape.h"
+#include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
 #include "tkit/display/BitClip.h"
 #include "tkit/display/BitFactory.h"
 #include "tkit/display/struct/BitFrame.h"
 #include "tkit/driver/EnterFrameDriver.h"
+#include "tkit/ui/controls/QoSliderList.h"
+#include "tkit/utils/core/Registration.h"
 #include "tkit/utils/crypto/Base64.h"
 #include "tkit/utils/csv/Csv.h"
 
@@ -33,8 +39,10 @@ std::atomic<std::uint64_t> allocations{0};
 
 } // namespace
 
-// Every allocation of the process passes here, so that a frame pass can show it makes none.
-void* operator new(std::size_t size)
+// Every allocation of the process passes here, so that a frame pass can show it makes none. The pair is
+// kept out of line: inlined, the compiler sees malloc meet operator delete, or free meet operator new, and
+// takes it for a mismatched release.
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) {
@@ -42,8 +50,8 @@ void* operator new(std::size_t size)
     }
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace runtime;
 
@@ -59,6 +67,14 @@ constexpr std::int64_t kFrameMs = 16;
 constexpr std::size_t kMegabyte = 1 << 20;
 constexpr int kRounds = 3;
 constexpr int kFieldsPerRecord = 8;
+// A column window of 400 over items 40 apart, 10 to a page: a page is as long as the window.
+constexpr double kWindowLength = 400;
+constexpr double kItemSpace = 40;
+constexpr int kItemsPerPage = 10;
+// A fling from the start, thrown again every 60 frames: each glide crosses into a third page and the
+// throw back returns it to the pool, as a user flicking through the first pages would.
+constexpr double kFlingSpeed = 30;
+constexpr int kFramesPerFling = 60;
 
 class Ticker : public core::Object {
 public:
@@ -207,6 +223,58 @@ void bitmapClips()
     print("bitmap_clips_1000_added_allocations", playing.allocations - swaps.allocations, "per_frame");
 }
 
+// A slider list of `count` numbers in a column window at the stage's origin.
+core::Ref<tkit::ui::controls::QoSliderList> sliderList(display::Stage& stage, int count)
+{
+    auto skin = core::make<display::Sprite>();
+    auto window = core::make<display::Shape>();
+    window->setName("mc_mask");
+    window->graphics().beginFill(0);
+    window->graphics().drawRect(0, 0, kWindowLength / 2, kWindowLength);
+    window->graphics().endFill();
+    skin->addChild(window);
+    auto list = core::make<tkit::ui::controls::QoSliderList>(skin);
+    stage.addChild(list);
+    list->setList("net.tesmo.tkit.ui.controls.QoSliderListItem", kItemsPerPage, false, kItemSpace);
+    core::Array data;
+    data.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        data.emplace_back(i);
+    }
+    list->setDatas(core::Value(std::move(data)));
+    return list;
+}
+
+void sliderListGlide()
+{
+    core::Clock::useVirtual();
+    tkit::utils::core::registerFrameworkClasses();
+    auto stage = core::make<display::Stage>(960, 540);
+    const int counts[2] = {100, 100000};
+    PassCost costs[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        auto list = sliderList(*stage, counts[i]);
+        int frame = 0;
+        costs[i] = measurePasses([&] {
+            if (frame++ % kFramesPerFling == 0) {
+                list->setProcess_value(0);
+                list->rollSpeed = -kFlingSpeed;
+            }
+            core::Clock::advance(kFrameMs);
+            stage->hostEnterFrame();
+        });
+        if (list->curPages.empty() || list->process_value() <= 0) {
+            std::fprintf(stderr, "the slider list of %d data does not glide\n", counts[i]);
+        }
+        list->dispose();
+    }
+    print("slider_list_glide_100_pass", costs[0].micros, "us");
+    print("slider_list_glide_100_allocations", costs[0].allocations, "per_frame");
+    print("slider_list_glide_100000_pass", costs[1].micros, "us");
+    print("slider_list_glide_100000_allocations", costs[1].allocations, "per_frame");
+    print("slider_list_glide_100000_over_100", costs[1].micros / costs[0].micros, "ratio");
+}
+
 // Records of fixed-width fields, separated by the carriage return the reader expects, to about `bytes`.
 std::string csvText(std::size_t bytes)
 {
@@ -277,6 +345,8 @@ void base64()
 int main()
 {
     frameCallbacks();
+    // Before the clips, which go on playing on the frame driver once their figures are taken.
+    sliderListGlide();
     bitmapClips();
     csv();
     base64();
