@@ -47,6 +47,10 @@ void LangChoice6::decide(const std::string& code)
     int entry = Languages::position(code) - 1;
     setText(kList, "");
     if (entry >= 1 && static_cast<std::size_t>(entry) <= translations.size()) {
+        // The chosen text is drawn in its own language's glyph forms, whatever the device's language.
+        if (auto shown = std::dynamic_pointer_cast<runtime::text::TextField>(getChildByName(kShown))) {
+            shown->setTextLanguage(code);
+        }
         setText(kShown, translations[static_cast<std::size_t>(entry) - 1]);
         return;
     }

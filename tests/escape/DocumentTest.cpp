@@ -134,6 +134,11 @@ TEST_F(DocumentTest, LanguageClipsFollowThePhoneAndFallBackToEnglish)
         EXPECT_EQ(clip(document, "lang4")->currentFrame(), c.shortList) << c.system;
         EXPECT_EQ(clip(document, "lang6")->currentFrame(), c.listFrame) << c.system;
         EXPECT_EQ(text(clip(document, "lang6"), "txt"), c.shown) << c.system;
+        if (*c.shown != '\0') {
+            auto shown = runtime::core::cast<runtime::text::TextField>(clip(document, "lang6")->getChildByName("txt"));
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->textLanguage(), c.system) << "drawn in the glyph forms of its own language";
+        }
     }
 }
 
