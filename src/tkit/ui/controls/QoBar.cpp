@@ -91,6 +91,10 @@ void QoBar::updateView(bool buffmovie)
     } else {
         Tween::killTweensOf(img_bar.get());
         img_bar->setWidth(target);
+        if (img_icon) {
+            // A tween of an earlier update would carry the marker away from the fill's end.
+            Tween::killTweensOf(img_icon.get());
+        }
     }
     if (img_icon) {
         img_icon->setX(img_bar->x() + img_bar->width());

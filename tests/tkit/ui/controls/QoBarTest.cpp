@@ -105,6 +105,19 @@ TEST_F(ValueBar, AFreshBarShowsItsFirstValueAtOnceAndTweensTheNext)
     EXPECT_NEAR(shown->img_icon->x(), kFillX + 160, 1e-6);
 }
 
+TEST_F(ValueBar, AValueShownAtOnceStopsTheMarkersRunningTween)
+{
+    auto shown = bar("bar.Plain");
+    shown->setValue(50, 100);
+    // Tweens, as the call before left buff on, and leaves buff off for the next.
+    shown->setValue(80, 100, 0, false);
+    host->advance(kMidTweenMs);
+    shown->setValue(20, 100);
+    host->advance(kPastTweenMs);
+    EXPECT_NEAR(shown->img_bar->width(), 40, 1e-9);
+    EXPECT_NEAR(shown->img_icon->x(), kFillX + 40, 1e-9) << "the marker stays at the fill's end";
+}
+
 TEST_F(ValueBar, TheBufferLagsOnlyOnTheWayDown)
 {
     auto shown = bar("bar.Buffered");
