@@ -77,12 +77,9 @@ void QoDataList::nextPage(Event*) { turnPage(curPage_ + 1); }
 
 void QoDataList::turnPage(int n, bool refresh)
 {
+    // A list with no page stays on page 0, however it is asked to turn.
     const int pages = totalPages();
-    if (n > pages) {
-        n = pages;
-    } else if (n < 1) {
-        n = 1;
-    }
+    n = pages == 0 ? 0 : std::clamp(n, 1, pages);
     if (n == curPage_ && !refresh) {
         return;
     }

@@ -150,6 +150,12 @@ TEST_F(DataList, PagesThroughTwelveDataInFiveSlots)
     EXPECT_EQ(shown(), "- - - - - ");
     list->setDatas(Value());
     EXPECT_EQ(list->totalItems(), 0);
+    EXPECT_EQ(list->curPage(), 0) << "a list with no page stays on page 0";
+    sent.clear();
+    list->prevPage();
+    list->nextPage();
+    EXPECT_EQ(list->curPage(), 0);
+    EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(DataList, SingleSelectionByClickSurvivesPageTurnsNotRefresh)
