@@ -1,7 +1,8 @@
 # The content build's levels. Two scores, one sparse and peaky, one held and even, come out as loud as each
-# other (through the same weighting the build uses), cut on their loop, and well clear of full scale. Of two
-# effects, a knock keeps its peak just under full scale and a held tone is turned down under the ceiling.
-function(measure file level peak length)
+# other (through the same weighting the build uses) and well clear of full scale; their loops' length and seam
+# are LoopSeamTest's, read by the game's own decoder. Of two effects, a knock keeps its peak just under full
+# scale and a held tone is turned down under the ceiling.
+function(measure file level peak)
   # (the weighted level is measured 10 dB down, so that the weighting cannot clip: the same for both)
   execute_process(COMMAND ${SOX} ${file} -n gain -10 highpass 38 0.5q treble 4 1681 0.7071q stats
     ERROR_VARIABLE weighted RESULT_VARIABLE result)
@@ -10,8 +11,6 @@ function(measure file level peak length)
   set(rms ${CMAKE_MATCH_1})
   string(REGEX MATCH "Pk lev dB +([-0-9.]+)" _ "${plain}")
   set(${peak} ${CMAKE_MATCH_1} PARENT_SCOPE)
-  string(REGEX MATCH "Length s +([0-9.]+)" _ "${plain}")
-  set(${length} ${CMAKE_MATCH_1} PARENT_SCOPE)
   if(NOT result EQUAL 0 OR rms STREQUAL "")
     message(FATAL_ERROR "cannot measure ${file}: ${weighted}")
   endif()
@@ -23,11 +22,10 @@ foreach(score sparse dense)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "make-sound.sh failed on ${score}.abc (exit ${result})")
   endif()
-  measure(${WORK}/${score}.mp3 level peak length)
+  measure(${WORK}/${score}.mp3 level peak)
   set(${score}_level ${level})
-  # the decoder here keeps the encoder's few milliseconds of delay and padding
-  if(peak GREATER -5.5 OR length LESS 3.99 OR length GREATER 4.1)
-    message(FATAL_ERROR "${score}: peak ${peak} dBFS, ${length} s (a 4 s loop under -6 dBFS expected)")
+  if(peak GREATER -5.5)
+    message(FATAL_ERROR "${score}: peak ${peak} dBFS (under -6 dBFS expected)")
   endif()
 endforeach()
 execute_process(COMMAND awk "BEGIN { d = ${sparse_level} - (${dense_level}); print (d < 0 ? -d : d) }"
@@ -41,7 +39,7 @@ foreach(recipe knock held)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "make-sound.sh failed on ${recipe}.sfx (exit ${result})")
   endif()
-  measure(${WORK}/${recipe}.mp3 level peak length)
+  measure(${WORK}/${recipe}.mp3 level peak)
   set(${recipe}_level ${level})
   set(${recipe}_peak ${peak})
 endforeach()

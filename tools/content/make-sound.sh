@@ -14,17 +14,56 @@ rate=44100
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Bytes of a file as decimal numbers, one a line: bytes FILE OFFSET COUNT.
+bytes() { od -An -tu1 -v -j "$2" -N "$3" "$1" | tr -s ' ' '\n' | sed '/^$/d'; }
+
+# Writes bytes (decimal numbers) into a file at an offset: poke FILE OFFSET BYTE...
+poke() {
+    local file="$1" at="$2" text="" b
+    shift 2
+    for b in "$@"; do text+=$(printf '\\%03o' "$b"); done
+    printf "$text" | dd of="$file" bs=1 seek="$at" conv=notrunc status=none
+}
+
+# Lengthens the encoder's delay and padding that the encoder's tag in an MP3's first frame records (two
+# 12-bit numbers), and writes the tag's checksum (CRC-16, reflected 0x8005, over the frame up to it) anew.
+lengthen_gaps() {
+    local file="$1" more_delay="$2" more_padding="$3" tag delay padding crc b i
+    tag=$(grep -obUa 'LAME' "$file" | head -n1 | cut -d: -f1)
+    [ -n "$tag" ] && [ "$tag" -lt 512 ] || { echo "$file: no encoder tag" >&2; exit 1; }
+    mapfile -t gap < <(bytes "$file" $((tag + 21)) 3)
+    delay=$(((gap[0] << 4 | gap[1] >> 4) + more_delay))
+    padding=$((((gap[1] & 15) << 8 | gap[2]) + more_padding))
+    [ "$delay" -lt 4096 ] && [ "$padding" -lt 4096 ] || { echo "$file: the gaps do not fit the tag" >&2; exit 1; }
+    poke "$file" $((tag + 21)) $((delay >> 4)) $(((delay & 15) << 4 | padding >> 8)) $((padding & 255))
+    crc=0
+    while read -r b; do
+        crc=$((crc ^ b))
+        for i in 1 2 3 4 5 6 7 8; do
+            if ((crc & 1)); then crc=$((crc >> 1 ^ 0xA001)); else crc=$((crc >> 1)); fi
+        done
+    done < <(bytes "$file" 0 $((tag + 34)))
+    poke "$file" $((tag + 34)) $((crc >> 8)) $((crc & 255))
+}
+
 case "$kind" in
 abc)
     abc2midi "$source" -o "$work/tune.mid" -silent >/dev/null
     fluidsynth -ni -q -g 0.6 -r "$rate" -F "$work/raw.wav" "$bank" "$work/tune.mid" >/dev/null 2>&1
-    # A line "%%loop BARS-SECONDS" in the score cuts the loop on the bar and folds the tail into its start.
+    # A line "%%loop BARS-SECONDS" in the score cuts the loop on the bar and folds the tail into its start:
+    # every further loop's length of the render is laid over the first, as it sounds when the loop goes round
+    # (in floating point, so that the sum cannot clip before it is levelled).
     loop=$(sed -n 's/^%%loop[[:space:]]\+\([0-9.]\+\).*/\1/p' "$source" | head -n1)
     if [ -n "$loop" ]; then
-        sox "$work/raw.wav" "$work/body.wav" trim 0 "$loop"
-        sox "$work/raw.wav" "$work/tail.wav" trim "$loop"
-        sox -m "$work/body.wav" "$work/tail.wav" "$work/folded.wav"
-        sox "$work/folded.wav" "$work/mixed.wav" trim 0 "$loop"
+        total=$(soxi -D "$work/raw.wav")
+        sox "$work/raw.wav" -e floating-point "$work/mixed.wav" trim 0 "$loop"
+        start="$loop"
+        while awk -v s="$start" -v t="$total" 'BEGIN { exit !(s < t) }'; do
+            sox "$work/raw.wav" -e floating-point "$work/part.wav" trim "$start"
+            sox -m -v 1 "$work/mixed.wav" -v 1 "$work/part.wav" "$work/sum.wav"
+            sox "$work/sum.wav" "$work/mixed.wav" trim 0 "$loop"
+            start=$(awk -v s="$start" -v l="$loop" 'BEGIN { print s + l }')
+        done
     else
         cp "$work/raw.wav" "$work/mixed.wav"
     fi
@@ -57,7 +96,7 @@ if [ "$kind" = abc ]; then
         awk '/^RMS lev dB/ { print $4 + 10 }')
     top=$(sox "$work/mixed.wav" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
     gain=$(awk -v level="$level" -v top="$top" 'BEGIN { g = -23 - level; if (top + g > -6) g = -6 - top; printf "%.2f", g }')
-    sox "$work/mixed.wav" -r "$rate" -c 2 "$work/final.wav" gain "$gain"
+    sox "$work/mixed.wav" -r "$rate" -c 2 -b 16 -e signed-integer "$work/final.wav" gain "$gain"
 else
     # An effect peaks at -3 dBFS, unless that makes it louder than -12.5 dB over its loudest 0.4 s (the same
     # weighted RMS, the whole of a shorter effect): a dense one, a held tone or hiss, is turned down to that.
@@ -73,7 +112,22 @@ else
         awk -v s="$start" -v l="$length" 'BEGIN { exit !(s + 0.4 <= l + 0.05) }' || break
     done
     gain=$(awk -v loudest="$loudest" 'BEGIN { g = -12.5 - loudest; printf "%.2f", (g < 0 ? g : 0) }')
-    sox "$work/peaked.wav" -r "$rate" -c 2 "$work/final.wav" gain "$gain"
+    sox "$work/peaked.wav" -r "$rate" -c 2 -b 16 -e signed-integer "$work/final.wav" gain "$gain"
 fi
-lame --quiet -b 128 --noreplaygain "$work/final.wav" "$out.tmp"
+if [ -n "${loop:-}" ]; then
+    # A loop's two ends meet in the player, not in the file. An encoder that sees silence before the first
+    # sample and after the last rings at both ends, and the seam ticks; so it is given a little of the loop's
+    # end before its start and of its start after its end, and the encoder's delay and padding in the file's
+    # header are lengthened by as much, so that a gapless decoder cuts them off again.
+    frames=$(soxi -s "$work/final.wav")
+    lead=1152
+    [ "$frames" -gt "$lead" ] || lead=$((frames / 2))
+    sox "$work/final.wav" "$work/end.wav" trim "$((frames - lead))s"
+    sox "$work/final.wav" "$work/start.wav" trim 0 "${lead}s"
+    sox "$work/end.wav" "$work/final.wav" "$work/start.wav" "$work/around.wav"
+    lame --quiet -b 128 --noreplaygain "$work/around.wav" "$out.tmp"
+    lengthen_gaps "$out.tmp" "$lead" "$lead"
+else
+    lame --quiet -b 128 --noreplaygain "$work/final.wav" "$out.tmp"
+fi
 mv "$out.tmp" "$out"
