@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tkit::ui::controls {
 
@@ -91,6 +92,7 @@ void QoDataList::turnPage(int n, bool refresh)
 
 void QoDataList::showDataOnPage(const Value& list)
 {
+    windowStart_ = std::exchange(pendingStart_, std::nullopt).value_or((curPage_ - 1) * pageSize_);
     curDataArray = list;
     const auto& all = dataItems();
     const std::size_t shown = list.isArray() ? list.asArray().size() : 0;
@@ -123,6 +125,7 @@ void QoDataList::showDataByIndex(int index)
         window.push_back(
             at >= 0 && static_cast<std::size_t>(at) < all.size() ? all[static_cast<std::size_t>(at)] : Value());
     }
+    pendingStart_ = index;
     showDataOnPage(Value(std::move(window)));
 }
 
@@ -130,7 +133,7 @@ int QoDataList::indexOf(const QoListItem& item) const
 {
     for (std::size_t i = 0; i < items_.size(); ++i) {
         if (items_[i].get() == &item) {
-            return (curPage_ - 1) * pageSize_ + static_cast<int>(i);
+            return windowStart_ + static_cast<int>(i);
         }
     }
     return -1;

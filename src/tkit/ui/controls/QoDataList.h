@@ -6,6 +6,7 @@
 #include "tkit/ui/UIComponent.h"
 #include "tkit/ui/controls/QoListItem.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,7 +68,7 @@ public:
 private:
     void itemSelectHandler(runtime::core::Event& event);
     void itemReleaseHandler(runtime::core::Event& event);
-    // The data index shown by the slot on the current page; -1 for an item that is no slot.
+    // The data index shown by the slot in the window last shown; -1 for an item that is no slot.
     int indexOf(const QoListItem& item) const;
     const runtime::core::Array& dataItems() const;
 
@@ -80,6 +81,9 @@ private:
     bool multiSelected_ = false;
     int curPage_ = 1;
     int multiSelectedMax_ = 0;
+    // The data index of the first slot: the current page's first, or where showDataByIndex began.
+    int windowStart_ = 0;
+    std::optional<int> pendingStart_;
 };
 
 } // namespace tkit::ui::controls

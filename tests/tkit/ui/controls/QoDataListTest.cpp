@@ -223,6 +223,26 @@ TEST_F(DataList, MultipleSelectionStopsAtItsMaximum)
     EXPECT_EQ(list->curSelectedNum(), 0);
 }
 
+TEST_F(DataList, AWindowShownByIndexSelectsTheDataItShows)
+{
+    // As a slider bar scrolls it, item by item, while the current page stays 1.
+    list->setMultiSelected(true);
+    list->setDatas(numbers(12));
+    list->showDataByIndex(3);
+    EXPECT_EQ(shown(), "4 5 6 7 8 ");
+    clickRow(0);
+    clickRow(2);
+    EXPECT_EQ(list->curSelectedItemDataArray(), (Array{Value(4), Value(6)}));
+    row(2).sendReleaseSelect();
+    EXPECT_EQ(list->curSelectedItemDataArray(), (Array{Value(4)}));
+    list->showDataByIndex(2);
+    EXPECT_EQ(shown(), "3 4* 5 6 7 ");
+    // A page turn goes back to counting by pages.
+    list->nextPage();
+    clickRow(0);
+    EXPECT_EQ(list->curSelectedItemDataArray(), (Array{Value(4), Value(6)}));
+}
+
 TEST_F(DataList, SelectsByValueAndByFieldLoosely)
 {
     Array records;
