@@ -374,3 +374,27 @@ TEST_F(AlertGameSkinTest, TheGameSkinsServeBothDialogsAndTheMessage)
     host->click(no.x, no.y);
     EXPECT_EQ(answers->heard, (std::vector<std::string>{"no"}));
 }
+
+TEST_F(AlertGameSkinTest, TheLongestNoticesOfTheGameFitTheirDialogs)
+{
+    struct Notice {
+        bool twoButtons;
+        std::string text;
+    };
+    const std::string coins = "<b><font color='#ff6600'>99999</font></b>";
+    const std::vector<Notice> notices = {
+        {true, "消费 " + coins + " 金币给精灵购买零食，可以从时尚精灵处得到任务提示，确定要购买吗？"},
+        {true, "解除合约需要支付违约金 " + coins + "！确定要解除合约么？"},
+        {false, "当前头衔似乎接不到更多的任务了，完成 <b>剧情任务</b> 来取得更高的头衔吧！"},
+        {false, "获取排行出错:获取阶段_apiFlag:1   errorCode:500   message:网络连接超时，请稍后再试"},
+    };
+    for (const Notice& notice : notices) {
+        Ref<YesNoPanel> dialog =
+            notice.twoButtons ? Alert::yesno("请求帮助", notice.text) : Alert::yes("出错", notice.text);
+        const auto& field = *dialog->ui->text_content;
+        EXPECT_GT(field.numLines(), 1) << notice.text;
+        EXPECT_LE(field.textHeight(), field.height()) << notice.text;
+        EXPECT_EQ(field.maxScrollV(), 1) << notice.text;
+        dialog->dispose();
+    }
+}
