@@ -138,20 +138,18 @@ void QoButton::updateView()
     if (img_selected) {
         img_selected->setVisible(selected_);
     }
-    if (text_text) {
-        const int shift = status_ == DOWN ? textFloat : 0;
-        text_text->setX(originTextX + shift);
-        text_text->setY(originTextY + shift);
-    }
     gotoStatus();
     if (text_text) {
-        // The frame just shown may hold its own caption field.
+        // The frame just shown may hold its own caption field, which is the one to place and fill.
         auto container = skinAsContainer();
         auto shown =
             container ? runtime::core::cast<runtime::text::TextField>(container->getChildByName("text_text")) : nullptr;
         if (shown) {
             text_text = shown;
         }
+        const int shift = status_ == DOWN ? textFloat : 0;
+        text_text->setX(originTextX + shift);
+        text_text->setY(originTextY + shift);
         text_text->setText(inText);
     }
 }

@@ -27,6 +27,10 @@ constexpr const char* kSkins = R"(clip btn.Five frames 5
   shape rect=0,0,100,40 fill=#888888
   text text_text dynamic 10,10,80,20 1 "Authored"
   text text_text dynamic 10,10,80,20 2-5 "Authored"
+clip btn.TwoCaptions frames 2
+  shape rect=0,0,100,40 fill=#888888
+  text text_text dynamic 10,10,80,20 1 "Up"
+  text text_text dynamic 10,10,80,20 2 "Down"
 clip btn.Four frames 4
   shape rect=0,0,100,40 fill=#888888
 clip btn.Three frames 3
@@ -217,6 +221,28 @@ TEST_F(Button, TheCaptionIsItsOwnOnEveryFrame)
     auto bare = make<QoButton>(skin("btn.Four"));
     bare->setText("ignored");
     EXPECT_EQ(bare->inText, "");
+}
+
+TEST_F(Button, ThePressedCaptionFloatsOnTheFrameThatShowsIt)
+{
+    // Two frames: the pointer's arrival keeps frame 1, a press goes straight to the other caption field.
+    auto button = onStage("btn.TwoCaptions");
+    button->textFloat = 3;
+    button->setText("Go");
+    auto shownCaption = [&button] {
+        return runtime::core::cast<runtime::text::TextField>(button->mc_bg->getChildByName("text_text"));
+    };
+    host->pointerMove(50, 20);
+    host->pointerDown(50, 20);
+    ASSERT_EQ(button->mc_bg->currentFrame(), 2);
+    EXPECT_DOUBLE_EQ(shownCaption()->x(), 13);
+    EXPECT_DOUBLE_EQ(shownCaption()->y(), 13);
+    host->pointerUp(50, 20);
+    host->pointerMove(500, 300);
+    ASSERT_EQ(button->mc_bg->currentFrame(), 1);
+    EXPECT_DOUBLE_EQ(shownCaption()->x(), 10) << "back at rest";
+    EXPECT_DOUBLE_EQ(shownCaption()->y(), 10);
+    EXPECT_EQ(shownCaption()->text(), "Go");
 }
 
 TEST_F(Button, ATipIsRegisteredAndDroppedThroughTheTipService)
