@@ -67,6 +67,10 @@ void QoTextField::autoSize()
 void QoTextField::readUrl(const std::string& url, bool fillAsHtml)
 {
     fillAsHtml_ = fillAsHtml;
+    // Only the last file asked for fills the field.
+    if (loader_) {
+        loader_->stopLoad();
+    }
     loader_ = runtime::core::make<net::QoStringLoader>();
     loader_->load(url, {this, &QoTextField::loadComplete}, nullptr, {this, &QoTextField::loadError});
 }

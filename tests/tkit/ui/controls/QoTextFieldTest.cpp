@@ -3,6 +3,7 @@
 #include "runtime/clip/ClipReader.h"
 #include "runtime/clip/Library.h"
 #include "runtime/core/Registry.h"
+#include "runtime/io/LoopbackHttpServer.h"
 #include "runtime/io/TransferFixture.h"
 #include "tkit/ui/SkinError.h"
 #include "tkit/utils/core/Registration.h"
@@ -14,6 +15,7 @@
 using runtime::clip::Library;
 using runtime::core::make;
 using runtime::core::Ref;
+using testing_support::LoopbackHttpServer;
 using tkit::ui::controls::QoTextField;
 
 namespace {
@@ -84,6 +86,15 @@ TEST_F(TextComponent, ReadUrlFillsTheFieldOrSaysNoData)
     EXPECT_EQ(plain->text(), "<b>bold</b> words");
     EXPECT_EQ(html->text(), "bold words");
     EXPECT_EQ(missing->text(), "no data");
+
+    // Only the last file asked for fills the field: an earlier one that fails later says nothing.
+    LoopbackHttpServer server;
+    server.route("/late.txt", LoopbackHttpServer::Response::page("", 404).stalled(100));
+    auto replaced = field();
+    replaced->readUrl(server.url("/late.txt"));
+    replaced->readUrl("notes.txt");
+    settle();
+    EXPECT_EQ(replaced->text(), "<b>bold</b> words");
 }
 
 TEST_F(TextComponent, ASkinWithoutItsTextIsRefused)
