@@ -25,7 +25,13 @@ void YesNoPanel::constructed()
     // The base centring puts the still empty panel's origin at the stage centre.
     AlphaPopPanel::constructed();
     const std::string& symbol = showCancel_ ? SysSetting::baseYesNoPanel : SysSetting::baseYesPanel;
-    ui = runtime::core::make<YesNoPanelUI>(AlertSkin::create(symbol, "YesNoPanel"));
+    try {
+        ui = runtime::core::make<YesNoPanelUI>(AlertSkin::create(symbol, "YesNoPanel"));
+    } catch (...) {
+        // The resize registry would keep the dialog that could not be built for good.
+        dispose();
+        throw;
+    }
     if (ui->text_title) {
         ui->text_title->setText(title_);
     }

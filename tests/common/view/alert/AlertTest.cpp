@@ -239,6 +239,8 @@ TEST_F(AlertTest, AnAnswerMayDisposeItsOwnDialog)
 
 TEST_F(AlertTest, MissingSkinsAndButtonsAreErrorsNamingThem)
 {
+    make<YesNoPanel>()->dispose();
+    const std::size_t live = runtime::core::Object::live();
     common::SysSetting::baseYesPanel = "skin.None";
     EXPECT_THROW(
         {
@@ -261,6 +263,7 @@ TEST_F(AlertTest, MissingSkinsAndButtonsAreErrorsNamingThem)
     }
     EXPECT_EQ(YesNoPanel::openCount(), 0);
     EXPECT_TRUE(pop()->panels().empty());
+    EXPECT_EQ(runtime::core::Object::live(), live) << "a dialog that could not be built is not kept for resizes";
 }
 
 TEST_F(AlertTest, PoppingAndClosingDialogsLeavesNoObjectBehind)
