@@ -109,6 +109,9 @@ void QoSliderList::setDatas(const Value& list)
     if (itemClass.empty()) {
         throw std::logic_error(std::string(QoDataList::kNoItemClassError));
     }
+    // A drag under way belongs to the old data: left on, it would carry the new ones off their start, and
+    // a run too short to roll would never hear the release that ends it.
+    endDrag();
     returnAllPages();
     setOffset(0);
     // A glide left from the old data would carry the new ones away from their start.
@@ -279,9 +282,19 @@ void QoSliderList::downHandler(Event&)
     itemContainer->startMoveDrag(false, &bounds);
 }
 
+void QoSliderList::endDrag()
+{
+    dragging_ = false;
+    if (itemContainer) {
+        itemContainer->stopMoveDrag();
+        setItemsInput(true);
+    }
+}
+
 void QoSliderList::tapOverHandler(Event&)
 {
-    if (!canRoll) {
+    // Only the release of a drag still under way flings: new data end the drag of the old.
+    if (!canRoll || !dragging_) {
         return;
     }
     dragging_ = false;

@@ -119,6 +119,8 @@ private:
     void step();
     void downHandler(runtime::core::Event& event);
     void tapOverHandler(runtime::core::Event& event);
+    // Stops following the pointer and gives the items their input back.
+    void endDrag();
     void restoreInput();
     void itemSelectHandler(runtime::core::Event& event);
     void itemReleaseHandler(runtime::core::Event& event);

@@ -362,6 +362,28 @@ TEST_F(SliderList, NewDataStartAgainFromTheTopWithNoSelection)
     EXPECT_EQ(list->pageMax, 0);
 }
 
+TEST_F(SliderList, NewDataSetDuringADragEndItAndStayAtTheirStart)
+{
+    // Data that still roll, and data too short to roll.
+    for (const int data : {40, 3}) {
+        freshList(40);
+        host->pointerDown(kX, 300);
+        host->pointerMove(kX, 250);
+        host->frames(1);
+        list->setDatas(numbers(data));
+        host->pointerMove(kX, 200);
+        host->pointerUp(kX, 200);
+        host->frames(3);
+        host->pointerMove(kX, 100);
+        EXPECT_DOUBLE_EQ(list->process_value(), 0) << data;
+        EXPECT_DOUBLE_EQ(list->rollSpeed, 0) << data << ": the release of the old drag flings nothing";
+        EXPECT_TRUE(list->itemContainer->mouseChildren()) << data;
+        host->click(kX, 25);
+        EXPECT_EQ(list->curSelectedNum(), 1) << data;
+    }
+    EXPECT_EQ(host->errors(), 0u);
+}
+
 TEST_F(SliderList, ARowScrollsAlongXOnly)
 {
     auto row = make<QoSliderList>(skin("slider.Strip"));
