@@ -185,11 +185,13 @@ void QoImgContainer::fadeIn(const Ref<DisplayObject>& image)
     if (!alphaMode && !common::SysSetting::imgContainerAlphaMode) {
         return;
     }
-    if (fade_ && fade_->effecting()) {
+    // A fade of an image taken out runs on to its end, so that its owner gets it back fully seen.
+    if (fade_ && fade_->effecting() && fadeOn_ == image.get()) {
         fade_->stopEffect();
     }
     image->setAlpha(0);
     fade_ = make<AlphaEffect>(common::SysSetting::imgContainerAlphaTime, 1);
+    fadeOn_ = image.get();
     fade_->startEffect(image);
 }
 

@@ -76,8 +76,10 @@ private:
     Ref<DisplayObject> _img;
     std::map<Ref<display::NetImg>, Placement> _dic;
     Ref<display::NetImg> _netimg;
-    // The fade running on the image, stopped before another starts on it.
+    // The fade of the image shown last, stopped before another starts on the same image.
     Ref<common::effect::effects::AlphaEffect> fade_;
+    // What fade_ was started on; only compared, never followed.
+    const DisplayObject* fadeOn_ = nullptr;
 };
 
 } // namespace tkit::ui::containers

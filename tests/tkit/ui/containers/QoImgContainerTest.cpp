@@ -263,6 +263,16 @@ TEST_F(ImageBox, NewImagesFadeInOverTheSetTime)
     EXPECT_LT(plain->img()->alpha(), 0.2) << "fades from the moment it is placed";
     host->advance(600);
     EXPECT_EQ(plain->img()->alpha(), 1);
+
+    // An image replaced while it fades in is its owner's again, and is not left half seen.
+    auto first = rect(10, 10);
+    auto second = rect(10, 10);
+    plain->loadImg(first);
+    host->advance(100);
+    plain->loadImg(second);
+    host->advance(600);
+    EXPECT_EQ(first->alpha(), 1);
+    EXPECT_EQ(second->alpha(), 1);
 }
 
 TEST_F(ImageBox, ABoxDisposedOrResetWhileItsPictureLoadsIsSafe)
