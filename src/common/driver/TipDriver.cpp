@@ -88,6 +88,8 @@ Ref<BaseTip> TipDriver::showTip(const Ref<DisplayObject>& target)
     }
     currentTip_ = tip;
     currentTarget_ = target;
+    // A shared tip may still follow the pointer for a show whose registration has changed since.
+    tip->stopMoveDrag();
     tip->importData(registration->data);
     if (registration->onObj) {
         tipIn(tip, registration->direction, target);
@@ -115,9 +117,8 @@ Ref<BaseTip> TipDriver::hideTip(const Ref<DisplayObject>& target)
     if (!currentTip_) {
         return nullptr;
     }
-    if (registration->onMouse) {
-        currentTip_->stopMoveDrag();
-    }
+    // Whatever the registration says now: it may have been changed while the tip followed the pointer.
+    currentTip_->stopMoveDrag();
     const Ref<BaseTip> tip = registration->tip;
     tipOut(tip);
     tip->resetData();

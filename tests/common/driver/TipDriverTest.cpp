@@ -226,6 +226,29 @@ TEST_F(Tips, RegisteringAgainChangesTheTipAndSettingsWithoutASecondPairOfWatcher
     EXPECT_EQ(second->data(), Value("second"));
 }
 
+TEST_F(Tips, ATipStopsFollowingThePointerOnceRegisteredAgainNotToFollowIt)
+{
+    // One tip for two objects: by the pointer over the button, by the object over the other.
+    auto other = make<QoSprite>();
+    other->addChild(drawnBox(100, 100));
+    other->setPosition(400, 100);
+    app->LAYER_MAIN->addChild(other);
+    const auto tip = boxTip();
+    driver->regist(button, tip, "a", TipDirectionType::RIGHT_DOWN, false, true, 0);
+    driver->regist(other, tip, "b", TipDirectionType::RIGHT, true, true, 0);
+    host.pointerMove(150, 150);
+    ASSERT_TRUE(tip->isMoveDragging());
+    driver->regist(button, tip, "a", TipDirectionType::RIGHT_DOWN, false, false, 0);
+    host.pointerMove(450, 150);
+    ASSERT_TRUE(onLayer(tip));
+    EXPECT_DOUBLE_EQ(tip->x(), 514);
+    host.pointerMove(460, 170);
+    EXPECT_DOUBLE_EQ(tip->x(), 514) << "placed by its object, it stays";
+    EXPECT_DOUBLE_EQ(tip->y(), 140);
+    away();
+    EXPECT_FALSE(tip->isMoveDragging());
+}
+
 TEST_F(Tips, ARegisteredObjectLeavingTheStageTakesItsTipOff)
 {
     const auto tip = boxTip();
