@@ -245,6 +245,11 @@ void QoSliderBar::update()
 {
     setThumbPosition(len != 0 ? travel_ * (value() - min) / len : 0);
     btn_slider->setVisible(max > min);
+    placeIcon();
+}
+
+void QoSliderBar::placeIcon()
+{
     if (img_icon) {
         img_icon->setPosition(btn_slider->x() + btn_slider->width() / 2, btn_slider->y() + btn_slider->height() / 2);
         img_icon->setVisible(btn_slider->visible());
@@ -327,6 +332,8 @@ void QoSliderBar::thumbPressHandler()
 void QoSliderBar::pointerMoveHandler()
 {
     if (moving) {
+        // The icon rides the thumb as it is dragged, and stays with it where it is released.
+        placeIcon();
         setValueScale(fractionAt(thumbPosition()));
     }
 }

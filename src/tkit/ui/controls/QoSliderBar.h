@@ -101,6 +101,8 @@ private:
     double trackLength() const;
     double thumbLength() const;
     double thumbPosition() const;
+    // Centres the icon, when there is one, on the thumb, and shows it with the thumb.
+    void placeIcon();
     void setThumbPosition(double position);
     // A thumb position as a fraction of the travel; 0 when the thumb fills the track.
     double fractionAt(double position) const;

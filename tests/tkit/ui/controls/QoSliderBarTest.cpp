@@ -188,6 +188,14 @@ TEST_F(SliderBar, TheIconRidesTheThumbsCentreAndHidesWithIt)
     EXPECT_TRUE(bar->img_icon->visible());
     EXPECT_DOUBLE_EQ(bar->img_icon->x(), 10);
     EXPECT_DOUBLE_EQ(bar->img_icon->y(), 90 + 10);
+
+    // Dragged with the thumb, and left with it where the thumb is released.
+    pressAndMove(*bar, 0, 40);
+    EXPECT_DOUBLE_EQ(bar->img_icon->y(), 130 + 10);
+    releaseElsewhere();
+    EXPECT_DOUBLE_EQ(bar->img_icon->y(), 130 + 10);
+    EXPECT_DOUBLE_EQ(bar->img_icon->x(), 10);
+
     bar->set(3, 3);
     EXPECT_FALSE(bar->btn_slider->visible());
     EXPECT_FALSE(bar->img_icon->visible());
