@@ -44,6 +44,9 @@ sprite sheet.List
   place sheet.Row as item_2 at 0,30
 )";
 
+// How far the sliders' knob runs along the track, as the skin draws them.
+constexpr double kKnobTravel = 172;
+
 // The red offset of the touch lighter: 0 plain, 25 under the pointer, 51 pressed.
 double light(const DisplayObject& object) { return object.colorTransform().redOffset; }
 
@@ -176,10 +179,13 @@ TEST_F(MirelSkins, TheSlidersRunTheirWholeRangeUnderADraggedKnob)
         host->pointerMove(knob.x, knob.y);
         host->pointerDown(knob.x, knob.y);
         EXPECT_EQ(slider->btn_slider->mc_bg->currentFrame(), 3);
+        const auto along = [&] { return row.horizontal ? slider->btn_slider->x() : slider->btn_slider->y(); };
         host->pointerMove(row.horizontal ? knob.x + far : knob.x, row.horizontal ? knob.y : knob.y + far);
         EXPECT_EQ(slider->value(), 10);
+        const double end = along();
         host->pointerMove(row.horizontal ? knob.x - far : knob.x, row.horizontal ? knob.y : knob.y - far);
         EXPECT_EQ(slider->value(), 0);
+        EXPECT_NEAR(end - along(), kKnobTravel, 1) << "the knob runs the track's length, less its own";
         host->pointerUp(knob.x, knob.y);
         EXPECT_FALSE(slider->moving);
         stage->removeChild(*slider);
