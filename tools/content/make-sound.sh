@@ -21,25 +21,31 @@ bytes() { od -An -tu1 -v -j "$2" -N "$3" "$1" | tr -s ' ' '\n' | sed '/^$/d'; }
 poke() {
     local file="$1" at="$2" text="" b
     shift 2
-    for b in "$@"; do text+=$(printf '\\%03o' "$b"); done
-    printf "$text" | dd of="$file" bs=1 seek="$at" conv=notrunc status=none
+    for b in "$@"; do text+=$(printf '\\0%03o' "$b"); done
+    printf '%b' "$text" | dd of="$file" bs=1 seek="$at" conv=notrunc status=none
 }
 
 # Lengthens the encoder's delay and padding that the encoder's tag in an MP3's first frame records (two
 # 12-bit numbers), and writes the tag's checksum (CRC-16, reflected 0x8005, over the frame up to it) anew.
 lengthen_gaps() {
-    local file="$1" more_delay="$2" more_padding="$3" tag delay padding crc b i
+    local file="$1" more_delay="$2" more_padding="$3" tag delay padding crc b
     tag=$(grep -obUa 'LAME' "$file" | head -n1 | cut -d: -f1)
-    [ -n "$tag" ] && [ "$tag" -lt 512 ] || { echo "$file: no encoder tag" >&2; exit 1; }
+    if [ -z "$tag" ] || [ "$tag" -ge 512 ]; then
+        echo "$file: no encoder tag" >&2
+        exit 1
+    fi
     mapfile -t gap < <(bytes "$file" $((tag + 21)) 3)
     delay=$(((gap[0] << 4 | gap[1] >> 4) + more_delay))
     padding=$((((gap[1] & 15) << 8 | gap[2]) + more_padding))
-    [ "$delay" -lt 4096 ] && [ "$padding" -lt 4096 ] || { echo "$file: the gaps do not fit the tag" >&2; exit 1; }
+    if [ "$delay" -ge 4096 ] || [ "$padding" -ge 4096 ]; then
+        echo "$file: the gaps do not fit the tag" >&2
+        exit 1
+    fi
     poke "$file" $((tag + 21)) $((delay >> 4)) $(((delay & 15) << 4 | padding >> 8)) $((padding & 255))
     crc=0
     while read -r b; do
         crc=$((crc ^ b))
-        for i in 1 2 3 4 5 6 7 8; do
+        for _ in 1 2 3 4 5 6 7 8; do
             if ((crc & 1)); then crc=$((crc >> 1 ^ 0xA001)); else crc=$((crc >> 1)); fi
         done
     done < <(bytes "$file" 0 $((tag + 34)))
