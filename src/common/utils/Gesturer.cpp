@@ -109,6 +109,12 @@ void Gesturer::downHandler(Event& event)
     dragSent = false;
     sampleX = startX_;
     sampleY = startY_;
+    if (speedMode_) {
+        // A press gives only the speed of its own moves: one released right after an earlier fling, before
+        // the gate has sampled it, would fling again.
+        speedX_ = 0;
+        speedY_ = 0;
+    }
     listenStage(true);
 }
 

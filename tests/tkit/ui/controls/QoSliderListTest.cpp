@@ -247,6 +247,22 @@ TEST_F(SliderList, AFlingGlidesWithFrictionUntilBelowOnePixel)
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "qochange"), 45) << "a still list sends nothing";
 }
 
+TEST_F(SliderList, ATapRightAfterAFlingStopsTheGlide)
+{
+    list->setDatas(numbers(40));
+    host->pointerDown(kX, 300);
+    host->pointerMove(kX, 280);
+    host->pointerUp(kX, 280);
+    ASSERT_DOUBLE_EQ(list->rollSpeed, -10);
+    host->frames(1);
+    host->pointerDown(kX, 280);
+    host->pointerUp(kX, 280);
+    EXPECT_DOUBLE_EQ(list->rollSpeed, 0) << "the tap has no speed of its own";
+    const double at = list->process_value();
+    host->frames(3);
+    EXPECT_DOUBLE_EQ(list->process_value(), at);
+}
+
 TEST_F(SliderList, AFlingStopsAtOnceAtEitherEnd)
 {
     const struct {
