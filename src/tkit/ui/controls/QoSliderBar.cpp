@@ -197,7 +197,8 @@ void QoSliderBar::sliderListUpdateHandler()
     // An empty run shows in full.
     const double run = sliderList_->itemDatasLength * sliderList_->itemSpace;
     set(sliderList_->process_max(), 0, false, run > 0 ? sliderList_->maskLength / run : 1);
-    setValue(value());
+    // Where the list stands: new data start it again from the top, and a list may be bound scrolled.
+    setValue(sliderList_->process_value());
 }
 
 void QoSliderBar::unbindSliderList()

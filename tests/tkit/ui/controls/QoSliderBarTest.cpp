@@ -479,6 +479,18 @@ TEST_F(SliderBar, ItFollowsAndDrivesASliderListWithoutEchoes)
     EXPECT_NEAR(bar->value(), list->process_value(), 1e-9);
     EXPECT_TRUE(sent.empty());
 
+    // New data start the list again from the top, and the thumb with it.
+    list->setDatas(numbers(30));
+    EXPECT_DOUBLE_EQ(bar->value(), 0);
+    EXPECT_DOUBLE_EQ(bar->btn_slider->y(), 0);
+
+    // A list bound when scrolled already shows where it stands.
+    list->setProcess_value(700);
+    auto late = onStage("slide.V");
+    late->bindSliderList(list);
+    EXPECT_DOUBLE_EQ(late->value(), 700);
+    EXPECT_TRUE(sent.empty());
+
     // New data that fit the window empty the range.
     list->setDatas(numbers(3));
     EXPECT_DOUBLE_EQ(bar->max, 0);
