@@ -92,6 +92,8 @@ void QoSliderBar::bindTextField(const Ref<TextField>& field)
     const int visible = field->bottomScrollV() - field->scrollV() + 1;
     bind(field, std::string(kScrollProperty), field->maxScrollV(), 1, true,
         lines > 0 ? static_cast<double>(visible) / lines : 1);
+    // The thumb shows where the field stands, also when it is bound scrolled or an edit scrolls it.
+    setValue(field->scrollV());
 }
 
 void QoSliderBar::textChangeHandler()

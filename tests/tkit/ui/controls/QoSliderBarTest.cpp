@@ -398,6 +398,13 @@ TEST_F(SliderBar, ItScrollsATextFieldByLinesAndFollowsItsScrollsAndEdits)
     EXPECT_DOUBLE_EQ(bar->max, 41);
     EXPECT_NEAR(bar->btn_slider->height(), 40, 1e-9);
     EXPECT_EQ(sent.size(), 1u);
+
+    // A bar bound to a field scrolled already shows where it stands.
+    ASSERT_GT(field->scrollV(), 1);
+    auto late = onStage("slide.V");
+    late->bindTextField(field);
+    EXPECT_DOUBLE_EQ(late->value(), field->scrollV());
+    EXPECT_DOUBLE_EQ(bar->value(), field->scrollV());
     EXPECT_EQ(host->errors(), 0u);
 }
 
