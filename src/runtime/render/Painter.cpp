@@ -23,6 +23,21 @@ constexpr double kMovingTolerance = 0.25;
 constexpr double kMaxCacheSide = 4096;
 // Plain drawings of at most this many segments are filled directly every time.
 constexpr std::size_t kDirectSegments = 16;
+// A picture kept at one scale stands in for a drawing growing to at most this many times its size; a
+// drawing that grows further (a sliver rising into a stack, a dot popping up) is drawn anew, as a picture
+// stretched so far shows its pixels as smears.
+constexpr double kMaxResampleGrowth = 2;
+
+// Whether a picture kept under `kept` can be resampled to stand in under `wanted` (both axis-aligned).
+bool resamples(const geom::Matrix& kept, const geom::Matrix& wanted)
+{
+    if (kept.a == 0 || kept.d == 0) {
+        return false;
+    }
+    double growX = std::abs(wanted.a / kept.a);
+    double growY = std::abs(wanted.d / kept.d);
+    return growX <= kMaxResampleGrowth && growY <= kMaxResampleGrowth;
+}
 
 cairo_matrix_t toCairo(const geom::Matrix& m)
 {
@@ -170,7 +185,8 @@ void Painter::drawVector(const display::Graphics& graphics, const display::Displ
                 static_cast<int>(std::lround(m.ty)) + cache->originY(), alpha);
             return;
         }
-        if (!settled_ && cache->matches(cache->linear(), key, graphics.version(), &graphics)) {
+        if (!settled_ && cache->matches(cache->linear(), key, graphics.version(), &graphics) &&
+            resamples(cache->linear(), m)) {
             // A zoom in progress: resample the picture kept at the old scale.
             geom::Matrix resample{m.a / cache->linear().a, 0, 0, m.d / cache->linear().d, m.tx, m.ty};
             drawSurface(

@@ -75,6 +75,14 @@ geom::ColorTransform opaque(geom::ColorTransform color)
     color.alphaOffset = 0;
     return color;
 }
+
+// An object scaled to nothing on either axis covers no pixel. The vector library takes such a transform
+// as a fault of the whole drawing and draws nothing more, so nothing of it or inside it is drawn.
+bool covers(const geom::Matrix& device)
+{
+    double determinant = device.a * device.d - device.b * device.c;
+    return determinant != 0 && std::isfinite(determinant) && std::isfinite(device.tx) && std::isfinite(device.ty);
+}
 } // namespace
 
 Renderer::Renderer(display::Stage& stage)
@@ -364,6 +372,9 @@ void Renderer::paint(_cairo* cr, const DisplayObject& object, const geom::Matrix
 void Renderer::paintInside(_cairo* cr, const DisplayObject& object, const geom::Matrix& device,
     const geom::ColorTransform& color, const geom::Rectangle& clip)
 {
+    if (!covers(device)) {
+        return;
+    }
     const auto& scroll = object.scrollRect_;
     if (scroll) {
         cairo_save(cr);

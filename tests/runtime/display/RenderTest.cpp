@@ -437,3 +437,75 @@ TEST(Render, FilteredArtDrawsFlippedTurnedAndSquashed)
         }
     }
 }
+
+// Art squashed flat draws nothing, and leaves everything drawn after it alone: other instances of the
+// same art and other objects, whether it is flat from the start, shrinks to nothing, grows again from
+// nothing, or lies flat while it turns.
+TEST(Render, ArtFlattenedToNothingLeavesTheRestOfThePicture)
+{
+    auto art = SvgArt::parse(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
+        <rect x="0" y="0" width="20" height="20" fill="#0000ff"/></svg>)");
+    struct Case {
+        const char* name;
+        double scaleX;
+        double rotation;
+        std::vector<double> scaleY; // the flattened instance's scale on each frame
+    };
+    for (const Case& c : {Case{"flat from the start", 1, 0, {0}}, Case{"shrinks to flat", 1, 0, {1, 0.5, 0}},
+             Case{"grows from flat", 1, 0, {0, 0, 0.5}}, Case{"flat across", 0, 0, {1, 1}},
+             Case{"flat and turned", 1, 30, {0, 0}}, Case{"shrinks flat while turned", 1, 30, {1, 0.5, 0}}}) {
+        SCOPED_TRACE(c.name);
+        Screen screen;
+        auto flat = screen.stage->addChild(make<Shape>());
+        flat->graphics().drawSvg(art);
+        flat->setPosition(10, 10);
+        flat->setScaleX(c.scaleX);
+        flat->setRotation(c.rotation);
+        auto other = screen.stage->addChild(make<Shape>());
+        other->graphics().drawSvg(art);
+        other->setPosition(60, 10);
+        screen.stage->addChild(rect(0xFF0000, 60, 60, 20, 20));
+        for (double scaleY : c.scaleY) {
+            flat->setScaleY(scaleY);
+            other->setX(other->x() == 60 ? 61 : 60); // in motion, so that it is drawn again
+            screen.render();
+            screen.stage->hostEnterFrame();
+        }
+        expectPixel(screen.at(70, 15), 0xFF0000FF);
+        expectPixel(screen.at(70, 70), 0xFFFF0000);
+        EXPECT_EQ(largestDifference(screen.pixels, screen.everything()), 0);
+    }
+}
+
+// Art kept as a picture while it is small, a sliver or a dot about to pop up, is not stretched from that
+// picture as it grows: it shows sharp and solid on every frame of the growth.
+TEST(Render, ArtGrowingFromASliverIsDrawnSolid)
+{
+    auto art = SvgArt::parse(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+        <rect x="0" y="0" width="40" height="40" fill="#0000ff"/></svg>)");
+    struct Case {
+        double scaleX;
+        double scaleY;
+    };
+    for (const Case& start : {Case{1, 0.02}, Case{0.1, 0.1}}) {
+        SCOPED_TRACE(testing::Message() << "from " << start.scaleX << "," << start.scaleY);
+        Screen screen;
+        auto shape = screen.stage->addChild(make<Shape>());
+        shape->graphics().drawSvg(art);
+        shape->setPosition(30, 30);
+        shape->setScaleX(start.scaleX);
+        shape->setScaleY(start.scaleY);
+        screen.render(); // at rest: kept as a picture at this size
+        screen.stage->hostEnterFrame();
+        for (double scale : {0.5, 0.8, 1.0}) {
+            shape->setScaleX(scale);
+            shape->setScaleY(scale);
+            screen.render();
+            screen.stage->hostEnterFrame();
+            SCOPED_TRACE(testing::Message() << "at " << scale);
+            expectPixel(screen.at(32, 32), 0xFF0000FF);
+            expectPixel(
+                screen.at(30 + static_cast<int>(40 * scale) - 3, 30 + static_cast<int>(40 * scale) - 3), 0xFF0000FF);
+        }
+    }
+}
