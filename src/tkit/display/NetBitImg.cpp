@@ -1,5 +1,6 @@
 #include "tkit/display/NetBitImg.h"
 
+#include "runtime/io/ErrorEvent.h"
 #include "tkit/display/BitFactory.h"
 #include "tkit/utils/Oncer.h"
 
@@ -22,6 +23,7 @@ void NetBitImg::init()
         return;
     }
     if (BitFactory::hasBitmapData(_src)) {
+        _deferred = true;
         utils::Oncer::lastRun({this, &NetBitImg::showDeferred});
     } else {
         load(_src);
@@ -30,6 +32,10 @@ void NetBitImg::init()
 
 void NetBitImg::load(const std::string& src)
 {
+    // The newest address wins: neither the waiting step nor a load still running delivers any more.
+    _deferred = false;
+    stopListeningToLoader();
+    _loader->unloadAndStop();
     _src = src;
     if (BitFactory::hasBitmapData(_src)) {
         showCached();
@@ -58,8 +64,15 @@ void NetBitImg::completeHandler(runtime::core::Event& event)
 
 void NetBitImg::showDeferred()
 {
-    if (!_disposed) {
+    if (!_deferred) {
+        return;
+    }
+    _deferred = false;
+    if (BitFactory::hasBitmapData(_src)) {
         showCached();
+    } else {
+        // The entry was removed in the meantime: there is no picture to show.
+        fail("NetBitImg", runtime::io::ErrorEvent(std::string(runtime::io::ErrorEvent::IO_ERROR), "not cached"));
     }
 }
 
@@ -81,7 +94,7 @@ void NetBitImg::unloadMapping() { BitFactory::removeBitmapDataMapping(_src); }
 
 void NetBitImg::dispose()
 {
-    _disposed = true;
+    _deferred = false;
     NetImg::dispose();
 }
 

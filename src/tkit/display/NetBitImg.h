@@ -31,11 +31,13 @@ protected:
 private:
     // Shows the cached data of the address and announces "complete".
     void showCached();
-    // The constructor's cached case, one frame later, so that the creator can listen first.
+    // The constructor's cached case, one frame later, so that the creator can listen first; a cache entry
+    // removed by then fails as a missing picture does.
     void showDeferred();
 
     Ref<runtime::display::Bitmap> _bitmap;
-    bool _disposed = false;
+    // The constructor's address waits for its frame; a later load or dispose drops it.
+    bool _deferred = false;
 };
 
 } // namespace tkit::display

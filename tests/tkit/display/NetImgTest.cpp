@@ -271,3 +271,65 @@ TEST_F(NetImages, ALoadThatNobodyKeepsStillFinishesAndResetSizesAgain)
     EXPECT_FALSE(image->loader()->content());
     EXPECT_EQ(image->width(), 20);
 }
+
+TEST_F(NetImages, ANewerLoadWinsOverALoadStillRunningAndOverTheDeferredStep)
+{
+    picture("data/slow.png", 6, 6);
+    picture("data/other.png", 9, 4);
+    const std::string cached = "data/card/0_2.png";
+    const std::string cached2 = "data/card/0_3.png";
+    BitFactory::mappingBitmapData(cached, make<runtime::display::BitmapData>(8, 6));
+    BitFactory::mappingBitmapData(cached2, make<runtime::display::BitmapData>(3, 5));
+
+    struct Case {
+        // Given to the constructor: a file being loaded, or a cached address whose step waits a frame.
+        std::string first;
+        std::string second;
+    };
+    const Case cases[] = {
+        {"data/slow.png", cached},
+        {"data/slow.png", "data/other.png"},
+        {cached, cached2},
+        {cached, "data/other.png"},
+    };
+    for (const Case& c : cases) {
+        BitFactory::removeBitmapDataMapping("data/slow.png");
+        BitFactory::removeBitmapDataMapping("data/other.png");
+        watch->completes = 0;
+        auto image = attached(make<NetBitImg>(c.first));
+        image->load(c.second);
+        host->frames(1);
+        settle();
+        host->frames(1);
+        const std::string label = c.first + " then " + c.second;
+        EXPECT_EQ(watch->completes, 1) << label;
+        ASSERT_TRUE(image->loaded()) << label;
+        ASSERT_TRUE(image->bitmap()) << label;
+        EXPECT_EQ(image->bitmap()->bitmapData(), BitFactory::bitmapdataData.at(c.second)) << label;
+        EXPECT_EQ(image->numChildren(), 1) << label;
+        EXPECT_FALSE(image->errorText) << label;
+        image->dispose();
+    }
+    EXPECT_FALSE(BitFactory::hasBitmapData("data/slow.png")) << "the stopped load cached nothing";
+    EXPECT_EQ(host->errors(), 0U);
+}
+
+TEST_F(NetImages, ACachedPictureRemovedBeforeTheDeferredStepFailsLikeAMissingOne)
+{
+    const std::string src = "data/card/0_2.png";
+    loadertest::LineCatcher lines;
+    for (bool errorTip : {true, false}) {
+        BitFactory::mappingBitmapData(src, make<runtime::display::BitmapData>(8, 6));
+        watch->completes = 0;
+        auto image = attached(make<NetBitImg>(src, 0, 0, errorTip));
+        image->unloadMapping();
+        host->frames(1);
+        EXPECT_EQ(watch->completes, 1) << errorTip;
+        EXPECT_FALSE(image->loaded());
+        EXPECT_FALSE(image->bitmap());
+        EXPECT_EQ(static_cast<bool>(image->errorText), errorTip);
+        EXPECT_EQ(image->numChildren(), errorTip ? 1 : 0);
+    }
+    EXPECT_EQ(std::count(lines.lines.begin(), lines.lines.end(), "[NetBitImg][ioError]" + src), 2);
+    EXPECT_EQ(host->errors(), 0U);
+}
