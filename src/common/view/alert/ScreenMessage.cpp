@@ -50,6 +50,7 @@ void ScreenMessage::setContent(const std::string& text)
 
 void ScreenMessage::onAddToStage()
 {
+    _pooled = false;
     Tween::to(self(), time / kMsPerSecond, {{"y", y() - kRise}},
         TweenOptions().ease(Ease::cubicOut).onComplete({this, &ScreenMessage::hide}));
 }
@@ -62,7 +63,14 @@ void ScreenMessage::hide()
 
 void ScreenMessage::dispose()
 {
+    // Pooled twice, it would be handed to two messages at once.
+    if (_pooled) {
+        return;
+    }
+    _pooled = true;
     const Ref<Object> keep = self();
+    // A rise or fade left running would go on moving, and end, the message's next use.
+    Tween::killTweensOf(this);
     if (parent() != nullptr) {
         parent()->removeChild(*this);
     }

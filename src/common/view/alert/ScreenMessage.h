@@ -28,13 +28,18 @@ public:
     void setContent(const std::string& text);
     void onAddToStage() override;
     void hide();
-    // Detaches and goes back to the pool, keeping its listeners for its next use.
+    // Stops its rise or fade, detaches and goes back to the pool, keeping its listeners for its next use;
+    // nothing more until it is shown again.
     void dispose() override;
 
     BOOST_DESCRIBE_CLASS(ScreenMessage, (tkit::ui::UIComponent), (text_content, time), (), ())
 
 protected:
     void constructed() override;
+
+private:
+    // In the pool since its last dispose.
+    bool _pooled = false;
 };
 
 } // namespace common::view::alert

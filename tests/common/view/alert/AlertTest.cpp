@@ -342,6 +342,37 @@ TEST_F(AlertTest, MessagesReleaseOnePerIntervalRiseAndFade)
     EXPECT_EQ(ScreenCenter::getInstance()->messagePool->length(), 3U);
 }
 
+TEST_F(AlertTest, AMessageDisposedEarlyAndAgainIsPooledOnceAndStaysStillThere)
+{
+    const auto& top = common::system::AppLayer::app()->LAYER_MOUSE;
+    const auto& pool = ScreenCenter::getInstance()->messagePool;
+    ScreenCenter::showMsg("一");
+    auto first = runtime::core::cast<ScreenMessage>(top->getChildAt(0));
+    ASSERT_NE(first, nullptr);
+    // Half way through its fade.
+    host->advance(1750);
+    ASSERT_LT(first->alpha(), 1);
+    first->dispose();
+    first->dispose();
+    EXPECT_EQ(first->parent(), nullptr);
+    EXPECT_EQ(pool->length(), 1U);
+
+    // Two messages of one burst are two objects, and the one taken back from the pool lives its full rise.
+    ScreenCenter::showMsg("二");
+    ScreenCenter::showMsg("三");
+    host->advance(350);
+    ASSERT_EQ(top->numChildren(), 2);
+    EXPECT_EQ(top->getChildAt(0), first);
+    EXPECT_NE(top->getChildAt(1), first);
+    EXPECT_EQ(pool->length(), 0U);
+    EXPECT_EQ(first->alpha(), 1);
+    EXPECT_LT(first->y(), 300);
+
+    host->advance(4000);
+    EXPECT_EQ(top->numChildren(), 0);
+    EXPECT_EQ(pool->length(), 2U);
+}
+
 TEST_F(AlertTest, MessageDelayCanBeChanged)
 {
     ScreenCenter::getInstance()->setShowMsgDelay(100);
