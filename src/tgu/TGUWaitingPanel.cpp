@@ -13,11 +13,19 @@ void TGUWaitingPanel::constructed()
     buffMode = true;
     // The base's centring step ran on an empty panel; it runs again once the skin is in.
     TGUPopPanel::constructed();
-    auto skin = common::view::FF::getMC(common::SysSetting::tguWaitingPanel);
-    if (!skin) {
-        throw tkit::ui::SkinError(kNoSkin + common::SysSetting::tguWaitingPanel);
+    try {
+        auto skin = common::view::FF::getMC(common::SysSetting::tguWaitingPanel);
+        if (!skin) {
+            throw tkit::ui::SkinError(kNoSkin + common::SysSetting::tguWaitingPanel);
+        }
+        ui = make<TGUWaitingPanelUI>(skin);
+    } catch (...) {
+        // The resize registry would keep the panel that could not be built for good; a retained panel's
+        // dispose would only detach it.
+        buffMode = false;
+        dispose();
+        throw;
     }
-    ui = make<TGUWaitingPanelUI>(skin);
     // The spinner plays only while the panel is shown.
     ui->mc_mc->stop();
     ui->setPosition(-ui->width() / 2, -ui->height() / 2);

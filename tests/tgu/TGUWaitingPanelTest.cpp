@@ -114,6 +114,7 @@ TEST_F(TGUWaitingPanelTest, MissingOrIncompleteSkinFailsNamingItAndNothingStaysR
         {"wait.Nowhere", "[TGUWaitingPanel]等待面板的皮肤不在库中：wait.Nowhere"},
         {"wait.NoSpinner", "skin wait.NoSpinner has no child mc_mc"},
     };
+    const std::size_t live = runtime::core::Object::live();
     for (const auto& [symbol, message] : cases) {
         common::SysSetting::tguWaitingPanel = symbol;
         try {
@@ -123,6 +124,7 @@ TEST_F(TGUWaitingPanelTest, MissingOrIncompleteSkinFailsNamingItAndNothingStaysR
             EXPECT_STREQ(error.what(), message);
         }
         EXPECT_FALSE(Singleton::hasIns<TGUWaitingPanel>());
+        EXPECT_EQ(runtime::core::Object::live(), live) << "a panel that could not be built is not kept for resizes";
     }
 }
 
