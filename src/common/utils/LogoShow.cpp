@@ -95,9 +95,7 @@ void LogoShow::onComplete()
     ended_ = true;
     stopSteps();
     effect.reset();
-    if (StageDriver::stage) {
-        StageDriver::stage->removeEventListener(MouseEvent::CLICK, {this, &LogoShow::onStageClick});
-    }
+    stopListening();
     // The show may be held by nothing but its parent: it stays alive to the end of this call.
     Ref<LogoShow> keep = self<LogoShow>();
     if (complete) {
@@ -107,6 +105,21 @@ void LogoShow::onComplete()
     }
     dispose();
     logos.reset();
+}
+
+void LogoShow::stopListening()
+{
+    if (StageDriver::stage) {
+        StageDriver::stage->removeEventListener(MouseEvent::CLICK, {this, &LogoShow::onStageClick});
+    }
+}
+
+void LogoShow::dispose()
+{
+    ended_ = true;
+    stopSteps();
+    stopListening();
+    QoSprite::dispose();
 }
 
 } // namespace common::utils

@@ -29,6 +29,9 @@ public:
     Ref<LogoShow> start();
     // Ends the sequence at once: calls `complete` and disposes the show.
     void onComplete();
+    // Disposed before its end, the show stops where it is: nothing pending goes on and `complete` is not
+    // called, so an owner that drops the show is not called back later.
+    void dispose() override;
 
     Complete complete;
     Ref<runtime::clip::MovieClip> logos;
@@ -51,6 +54,7 @@ private:
     void onStageClick();
     // Stops the running fade and the pending wait, neither of which then goes on.
     void stopSteps();
+    void stopListening();
 
     std::string symbol_;
     bool ended_ = false;

@@ -118,6 +118,22 @@ TEST_F(LogoShowTest, EndingEarlyStopsEverythingThatWasPending)
     EXPECT_EQ(logo->flag, 1);
 }
 
+TEST_F(LogoShowTest, DisposedMidwayItStopsWithoutCompleting)
+{
+    for (const std::int64_t when : {500, 1500, 3200}) { // fading in, waiting, fading out
+        completions = 0;
+        elapsed = 0;
+        auto logo = show();
+        at(when);
+        const int flag = logo->flag;
+        logo->dispose();
+        at(when + 12000);
+        clickStage();
+        EXPECT_EQ(completions, 0) << when;
+        EXPECT_EQ(logo->flag, flag) << when;
+    }
+}
+
 TEST_F(LogoShowTest, WithoutItsClipTheShowEndsAsItStarts)
 {
     auto logo = show("ui.NoSuchLogos");
