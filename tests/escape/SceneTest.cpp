@@ -85,6 +85,8 @@ TEST_F(SceneTest, TheFileInTheCellFailsAtEachTimeOutAndRetriesItsOwnPrompt)
     playTo(cell, 492);
     EXPECT_EQ(advertRequests(), 1U) << "the first fail screen asks for an advert";
     playTo(cell, 498);
+    host->frames(3);
+    EXPECT_EQ(cell->currentFrame(), 498) << "the first card holds: the frame before the second attack never shows";
     press(cell, "failretry");
     EXPECT_EQ(cell->currentLabel(), "FileRetry");
 
