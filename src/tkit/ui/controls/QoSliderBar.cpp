@@ -229,6 +229,10 @@ void QoSliderBar::set(double maximum, double minimum, bool integerMode, double p
             btn_slider->setHeight(thumb);
         }
         travel_ = track - thumb;
+        if (moving) {
+            // A thumb dragged while the range changes keeps to its new travel.
+            followPointer();
+        }
     }
     setValue(value());
 }
@@ -322,14 +326,19 @@ void QoSliderBar::thumbPressHandler()
         return;
     }
     moving = true;
-    runtime::geom::Rectangle bounds =
-        horizonType ? runtime::geom::Rectangle{0, 0, travel_, 0} : runtime::geom::Rectangle{0, 0, 0, travel_};
-    btn_slider->startMoveDrag(false, &bounds);
+    followPointer();
     // Added after the thumb's own drag listener, so that each move reads where the thumb went.
     auto dragStage = onStage->self<Stage>();
     dragStage->addEventListener(MouseEvent::MOUSE_MOVE, {this, &QoSliderBar::pointerMoveHandler});
     dragStage->addEventListener(MouseEvent::MOUSE_UP, {this, &QoSliderBar::releaseHandler});
     dragStage_ = dragStage;
+}
+
+void QoSliderBar::followPointer()
+{
+    runtime::geom::Rectangle bounds =
+        horizonType ? runtime::geom::Rectangle{0, 0, travel_, 0} : runtime::geom::Rectangle{0, 0, 0, travel_};
+    btn_slider->startMoveDrag(false, &bounds);
 }
 
 void QoSliderBar::pointerMoveHandler()

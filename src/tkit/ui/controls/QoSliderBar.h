@@ -89,6 +89,8 @@ public:
 
 private:
     void thumbPressHandler();
+    // The thumb follows the pointer from where it was grabbed, along the axis and within the travel.
+    void followPointer();
     // A release on the thumb or anywhere on the stage ends the drag.
     void releaseHandler();
     void pointerMoveHandler();

@@ -434,6 +434,14 @@ TEST_F(SliderBar, ItScrollsADataListItemByItem)
     releaseElsewhere();
     EXPECT_EQ(shown(), "7 8 9 10 11 ");
 
+    // Fewer data while the thumb is dragged: the longer thumb keeps to its shorter travel.
+    pressAndMove(*bar, 0, -40);
+    list->setDatas(numbers(6));
+    moveBy(0, 300);
+    EXPECT_NEAR(bar->btn_slider->y(), 200.0 - 200.0 * 5 / 6, 1e-9);
+    releaseElsewhere();
+    EXPECT_EQ(shown(), "1 2 3 4 5 ");
+
     list->setDatas(numbers(3));
     EXPECT_FALSE(bar->btn_slider->visible());
     EXPECT_DOUBLE_EQ(bar->value(), 0);
