@@ -380,10 +380,15 @@ bool Graphics::hitTest(double x, double y, bool shapeFlag) const
 
 void Graphics::paint(render::Painter& painter) const
 {
-    if (!painter.colorTransform().isAlphaOnly() && !isPlainVector()) {
-        painter.paintTransformed([this](render::Painter& inner) { paint(inner); });
+    bool recolour = !painter.colorTransform().isAlphaOnly();
+    if (recolour &&
+        std::any_of(items_.begin(), items_.end(), [](const Item& item) { return item.fill && item.fill->bitmap; })) {
+        // A bitmap fill takes the colour change on its pixels: the drawing becomes one picture.
+        painter.paintTransformed([this](render::Painter& inner) { paint(inner); }, bounds(true));
         return;
     }
+    // Art takes the colour change on a picture of its own, which it keeps.
+    double artAlpha = recolour ? painter.opacity() : painter.alpha();
     cairo_t* cr = painter.cairo();
     for (const Item& item : items_) {
         painter.applyMatrix();
@@ -393,7 +398,7 @@ void Graphics::paint(render::Painter& painter) const
             geom::Matrix t = item.artTransform.concat(painter.matrix());
             cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
             cairo_set_matrix(cr, &m);
-            item.art->paint(cr, painter.alpha());
+            item.art->paint(cr, artAlpha, painter.colorTransform());
             cairo_restore(cr);
             continue;
         }

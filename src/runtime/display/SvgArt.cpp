@@ -3,6 +3,8 @@
 #include "runtime/core/MainQueue.h"
 #include "runtime/core/Workers.h"
 #include "runtime/display/BitmapData.h"
+#include "runtime/render/PixelView.h"
+#include "runtime/render/Pixels.h"
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -134,7 +136,9 @@ void SvgArt::keep(Picture picture) const
     }
 }
 
-void SvgArt::paint(_cairo* cr, double alpha) const
+void SvgArt::paint(_cairo* cr, double alpha) const { paint(cr, alpha, {}); }
+
+void SvgArt::paint(_cairo* cr, double alpha, const geom::ColorTransform& color) const
 {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
@@ -142,24 +146,71 @@ void SvgArt::paint(_cairo* cr, double alpha) const
     if (!(scale > 0) || !std::isfinite(scale) || !(alpha > 0)) {
         return; // squashed flat, or invisible: nothing to draw
     }
+    geom::ColorTransform colour = color;
+    colour.alphaMultiplier = 1;
+    colour.alphaOffset = 0;
     const Picture* picture = pictureFor(scale);
     if (picture == nullptr) {
-        if (alpha < 1) {
-            cairo_push_group(cr);
-            render(cr);
-            cairo_pop_group_to_source(cr);
-            cairo_paint_with_alpha(cr, alpha);
-        } else {
-            render(cr);
-        }
+        paintDirectly(cr, alpha, colour);
         return;
     }
+    const BitmapData& bitmap = colour.isIdentity() ? *picture->bitmap : tinted(*picture, colour);
     cairo_save(cr);
     cairo_scale(cr, 1 / picture->scale, 1 / picture->scale);
-    cairo_set_source_surface(cr, picture->bitmap->surface(), 0, 0);
+    cairo_set_source_surface(cr, bitmap.surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
+}
+
+void SvgArt::paintDirectly(_cairo* cr, double alpha, const geom::ColorTransform& color) const
+{
+    if (alpha >= 1 && color.isIdentity()) {
+        render(cr);
+        return;
+    }
+    cairo_save(cr);
+    if (!color.isIdentity()) {
+        // Recoloured within the art's own area only, as a picture of it would be.
+        cairo_rectangle(cr, bounds_.x, bounds_.y, bounds_.width, bounds_.height);
+        cairo_clip(cr);
+    }
+    cairo_push_group(cr);
+    render(cr);
+    cairo_pattern_t* group = cairo_pop_group(cr);
+    cairo_surface_t* surface = nullptr;
+    if (!color.isIdentity() && cairo_pattern_get_surface(group, &surface) == CAIRO_STATUS_SUCCESS) {
+        cairo_surface_flush(surface);
+        render::pixels::applyColorTransform(
+            {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                cairo_image_surface_get_stride(surface) / 4},
+            color);
+        cairo_surface_mark_dirty(surface);
+    }
+    cairo_set_source(cr, group);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_pattern_destroy(group);
+    cairo_restore(cr);
+}
+
+const BitmapData& SvgArt::tinted(const Picture& picture, const geom::ColorTransform& color) const
+{
+    auto found = std::find_if(tinted_.begin(), tinted_.end(),
+        [&](const TintedPicture& t) { return t.plain == picture.bitmap && t.color == color; });
+    if (found == tinted_.end()) {
+        // The colour change is the same on every pixel's own colour, so it may come before the picture
+        // is resampled to the device as well as after.
+        core::Ref<BitmapData> bitmap = picture.bitmap->clone();
+        bitmap->colorTransform(bitmap->rect(), color);
+        tinted_.insert(tinted_.begin(), {picture.bitmap, color, std::move(bitmap)});
+        if (tinted_.size() > kPicturesKept) {
+            tinted_.pop_back();
+        }
+    } else if (found != tinted_.begin()) {
+        std::rotate(tinted_.begin(), found, found + 1);
+    }
+    return *tinted_.front().bitmap;
 }
 
 core::Ref<BitmapData> SvgArt::rasterize(double scale) const

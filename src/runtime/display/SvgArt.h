@@ -4,6 +4,7 @@
 // still.
 
 #include "runtime/core/Object.h"
+#include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Rectangle.h"
 
 #include <memory>
@@ -36,6 +37,9 @@ public:
     // keep is drawn directly. When a zoom needs a large picture at a new scale, the old one is resampled
     // while a worker draws the new one. Game thread only.
     void paint(_cairo* cr, double alpha) const;
+    // The same, with the colour part of a transform (its alpha is ignored) applied to the art. A tinted
+    // picture is kept beside the plain one, so that a tinted part costs what a plain one does.
+    void paint(_cairo* cr, double alpha, const geom::ColorTransform& color) const;
     // The art as a picture at `scale` device pixels per unit. It may run on a worker thread (for a
     // backdrop rasterised ahead of its shot), as long as no other thread uses this art meanwhile.
     core::Ref<BitmapData> rasterize(double scale) const;
@@ -66,11 +70,21 @@ private:
     // other exists, else the nearest one while a worker makes it. Null when it would be too large.
     const Picture* pictureFor(double scale) const;
     void keep(Picture picture) const;
+    // A picture recoloured once and kept for as long as its colour and the plain picture serve.
+    struct TintedPicture {
+        core::Ref<BitmapData> plain;
+        geom::ColorTransform color;
+        core::Ref<BitmapData> bitmap;
+    };
+    const BitmapData& tinted(const Picture& picture, const geom::ColorTransform& color) const;
+    // Draws the art without a picture, faded and recoloured as a whole.
+    void paintDirectly(_cairo* cr, double alpha, const geom::ColorTransform& color) const;
 
     std::unique_ptr<Handle> handle_;
     geom::Rectangle bounds_;
-    mutable std::vector<Picture> pictures_; // most recently used first
-    mutable double drawingAhead_ = 0;       // the scale a worker draws now, 0 for none
+    mutable std::vector<Picture> pictures_;     // most recently used first
+    mutable std::vector<TintedPicture> tinted_; // most recently used first
+    mutable double drawingAhead_ = 0;           // the scale a worker draws now, 0 for none
     mutable Picture coverage_{0, nullptr};
 };
 

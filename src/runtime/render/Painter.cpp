@@ -130,9 +130,19 @@ void Painter::settleLater(const display::DisplayObject& owner)
     }
 }
 
-void Painter::paintTransformed(const std::function<void(Painter&)>& paint)
+double Painter::opacity() const { return std::clamp(color_.alphaMultiplier + color_.alphaOffset / kFull, 0.0, 1.0); }
+
+void Painter::paintTransformed(const std::function<void(Painter&)>& paint, const geom::Rectangle& area)
 {
+    // Antialiasing and filtering reach a pixel beyond the exact area.
+    geom::Rectangle device = matrix_.apply(area).roundedOut().inflated(1, 1);
+    if (device.isEmpty()) {
+        return;
+    }
     cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_rectangle(cr_, device.x, device.y, device.width, device.height);
+    cairo_clip(cr_);
     cairo_push_group(cr_);
     Painter inner(cr_, matrix_, {}, settled_, renderer_);
     paint(inner);
@@ -144,7 +154,7 @@ void Painter::paintTransformed(const std::function<void(Painter&)>& paint)
     }
     cairo_identity_matrix(cr_);
     cairo_set_source(cr_, picture);
-    cairo_paint_with_alpha(cr_, std::clamp(color_.alphaMultiplier + color_.alphaOffset / kFull, 0.0, 1.0));
+    cairo_paint_with_alpha(cr_, opacity());
     cairo_pattern_destroy(picture);
     cairo_restore(cr_);
 }
@@ -216,7 +226,7 @@ void Painter::drawBitmap(const display::BitmapData& data, display::PixelSnapping
     }
     const geom::Matrix& m = matrix_;
     geom::ColorTransform key = withoutAlpha(color_);
-    double alpha = std::clamp(color_.alphaMultiplier + color_.alphaOffset / kFull, 0.0, 1.0);
+    double alpha = opacity();
     bool plain = key.isIdentity();
     bool snap =
         snapping == display::PixelSnapping::Always || (snapping == display::PixelSnapping::Auto && m.isAxisAligned());
@@ -273,14 +283,15 @@ void Painter::drawBitmap(const display::BitmapData& data, display::PixelSnapping
         } else {
             Painter self(cr_, placed, color_, settled_, renderer_);
             self.paintTransformed(
-                [&](Painter& p) { drawSurface(p.cairo(), source, placed, 0, 0, CAIRO_FILTER_BILINEAR, 1); });
+                [&](Painter& p) { drawSurface(p.cairo(), source, placed, 0, 0, CAIRO_FILTER_BILINEAR, 1); },
+                data.rect());
         }
         return;
     }
     if (plain) {
         drawSurface(cr_, source, m, 0, 0, filter, alpha);
     } else {
-        paintTransformed([&](Painter& p) { drawSurface(p.cairo(), source, m, 0, 0, filter, 1); });
+        paintTransformed([&](Painter& p) { drawSurface(p.cairo(), source, m, 0, 0, filter, 1); }, data.rect());
     }
 }
 

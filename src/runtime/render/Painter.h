@@ -7,6 +7,7 @@
 #include "runtime/display/PixelSnapping.h"
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Matrix.h"
+#include "runtime/geom/Rectangle.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,15 +43,18 @@ public:
     const geom::Matrix& matrix() const { return matrix_; }
     const geom::ColorTransform& colorTransform() const { return color_; }
     double alpha() const { return color_.alphaMultiplier; }
+    // The alpha with its offset, from 0 to 1: how opaque a picture of the content is drawn.
+    double opacity() const;
     // An 0xRRGGBB colour with its alpha after the colour transform.
     Rgba color(std::uint32_t rgb, double alpha = 1) const;
     // False while the object's scale or turn changes from frame to frame: draw fast, keep nothing.
     bool settled() const { return settled_; }
 
     // Paints through a picture of its own and applies the colour transform to its pixels: for content
-    // that cannot take the colour change directly (bitmaps, pictures, art). `paint` gets a painter with
-    // an identity colour transform.
-    void paintTransformed(const std::function<void(Painter&)>& paint);
+    // that cannot take the colour change directly (bitmaps, bitmap fills). `paint` gets a painter with
+    // an identity colour transform; `area` (in the object's coordinates) holds all it draws, and the
+    // picture covers no more than that.
+    void paintTransformed(const std::function<void(Painter&)>& paint, const geom::Rectangle& area);
 
     // The runtime's content kinds.
     void drawVector(const display::Graphics& graphics, const display::DisplayObject& owner);

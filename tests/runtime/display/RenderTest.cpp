@@ -78,6 +78,17 @@ int largestDifference(const std::vector<std::uint32_t>& a, const std::vector<std
     return largest;
 }
 
+// A colour transform that moves every colour by `amount` towards `rgb`, as a tint does.
+geom::ColorTransform tint(std::uint32_t rgb, double amount)
+{
+    geom::ColorTransform color;
+    color.redMultiplier = color.greenMultiplier = color.blueMultiplier = 1 - amount;
+    color.redOffset = channel(rgb, 16) * amount;
+    color.greenOffset = channel(rgb, 8) * amount;
+    color.blueOffset = channel(rgb, 0) * amount;
+    return color;
+}
+
 } // namespace
 
 TEST(Render, ColoursAlphaAndColourTransforms)
@@ -507,5 +518,71 @@ TEST(Render, ArtGrowingFromASliverIsDrawnSolid)
             expectPixel(
                 screen.at(30 + static_cast<int>(40 * scale) - 3, 30 + static_cast<int>(40 * scale) - 3), 0xFF0000FF);
         }
+    }
+}
+
+// A tint shows its colour on every kind of content, whether it stands still (drawn through a kept picture)
+// or turns (drawn anew each frame), faded or not; the same art shown plain beside it stays plain, and a
+// changed tint shows at once.
+TEST(Render, TintedContentDrawsTheTintedColour)
+{
+    auto small = SvgArt::parse(R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">
+        <rect width="30" height="30" fill="#ff0000"/></svg>)");
+    auto red = make<BitmapData>(4, 4, false, 0xFFFF0000);
+    enum class Kind { Art, LargeArt, BitmapFill };
+    auto draw = [&](Graphics& g, Kind kind) {
+        if (kind == Kind::BitmapFill) {
+            g.beginBitmapFill(red);
+            g.drawRect(-15, -15, 30, 30);
+            g.endFill();
+        } else if (kind == Kind::Art) {
+            g.drawSvg(small, geom::Matrix::translation(-15, -15));
+        } else {
+            // Too large for a picture of it to be kept, it is drawn directly; it covers the whole stage.
+            g.drawSvg(small, geom::Matrix::scaling(200, 200).concat(geom::Matrix::translation(-3000, -3000)));
+        }
+    };
+    struct Case {
+        Kind kind;
+        double rotation;
+        double alpha;
+    };
+    for (const Case& c : {Case{Kind::Art, 0, 1}, Case{Kind::Art, 30, 1}, Case{Kind::Art, 0, 0.5},
+             Case{Kind::Art, 30, 0.5}, Case{Kind::LargeArt, 0, 1}, Case{Kind::LargeArt, 30, 0.5},
+             Case{Kind::BitmapFill, 0, 1}, Case{Kind::BitmapFill, 30, 0.5}}) {
+        SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(c.kind) << " turned " << c.rotation << " alpha "
+                                        << c.alpha);
+        Screen screen;
+        auto tinted = make<Shape>();
+        auto plain = make<Shape>();
+        screen.stage->addChild(c.kind == Kind::LargeArt ? tinted : plain);
+        screen.stage->addChild(c.kind == Kind::LargeArt ? plain : tinted);
+        draw(plain->graphics(), c.kind == Kind::LargeArt ? Kind::Art : c.kind);
+        draw(tinted->graphics(), c.kind);
+        plain->setPosition(25, 50);
+        tinted->setPosition(75, 50);
+        tinted->setAlpha(c.alpha);
+        tinted->setColorTransform(tint(0x0000FF, 0.5));
+        screen.render();
+        // Turned after the first frame, it is in motion.
+        for (double turn : {c.rotation / 2, c.rotation}) {
+            plain->setRotation(turn);
+            tinted->setRotation(turn);
+            screen.render();
+        }
+        // Purple, faded over the white stage by the alpha.
+        auto over = [&](int value) { return static_cast<std::uint32_t>(value * c.alpha + 255 * (1 - c.alpha)); };
+        std::uint32_t purple = 0xFF000000 | over(128) << 16 | over(0) << 8 | over(128);
+        expectPixel(screen.at(25, 50), 0xFFFF0000);
+        expectPixel(screen.at(75, 50), purple);
+        if (c.rotation == 0) {
+            // The picture covers the whole content, to its edges.
+            expectPixel(screen.at(61, 36), purple);
+            expectPixel(screen.at(88, 63), purple);
+        }
+        tinted->setColorTransform(tint(0x00FF00, 1));
+        screen.render();
+        expectPixel(screen.at(75, 50), 0xFF000000 | over(0) << 16 | over(255) << 8 | over(0));
+        expectPixel(screen.at(25, 50), 0xFFFF0000);
     }
 }
