@@ -1,7 +1,6 @@
-// contentcheck [--untranslated] [FOLDER…]: checks the content of each game (by default every game
-// folder of bin/content beside this program) and prints each fault as "file:line: cause"; exits 1 when
-// it found any. --untranslated also reports every text of the escape game that the player sees outside
-// a language clip and without its language.
+// contentcheck [FOLDER…]: checks the content of each game (by default every game folder of bin/content
+// beside this program) and prints each fault as "file:line: cause"; exits 1 when it found any. In the
+// escape game every text that the player sees is in a language clip or names its language.
 
 #include "ContentCheck.h"
 
@@ -36,14 +35,14 @@ std::vector<contentcheck::ContentCheck::Need> escapeNeeds(const runtime::display
 }
 
 // The escape game's language clips: one frame per language, the first four languages, or a list.
-contentcheck::Translations escapeTranslations(bool untranslated)
+contentcheck::Translations escapeTranslations()
 {
     contentcheck::Translations translations;
     translations.languages.assign(escape::Languages::kCodes.begin(), escape::Languages::kCodes.end());
     translations.perFrame = {{"escape.LangChoice8", static_cast<int>(escape::Languages::kCount)},
         {"escape.LangChoice", escape::Languages::kShortListFrames}};
     translations.lists = {{"escape.LangChoice6", {"txt0", "txt", escape::LangChoice6::kSeparator}}};
-    translations.untranslated = untranslated;
+    translations.untranslated = true;
     return translations;
 }
 
@@ -53,13 +52,14 @@ int main(int argc, char** argv)
 {
     namespace fs = std::filesystem;
     std::vector<fs::path> folders;
-    bool untranslated = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--untranslated") {
-            untranslated = true;
-        } else {
-            folders.emplace_back(argv[i]);
+        std::string_view argument = argv[i];
+        if (argument.starts_with('-')) {
+            // Taken as a folder, an option would end the run in a failed read, not say what was wrong.
+            std::cerr << "contentcheck: unknown option " << argument << "\nusage: contentcheck [FOLDER...]\n";
+            return 2;
         }
+        folders.emplace_back(argument);
     }
     if (folders.empty()) {
         std::error_code error;
@@ -77,7 +77,7 @@ int main(int argc, char** argv)
         contentcheck::ContentCheck check(folder);
         if (folder.filename() == "quillmoor") {
             check.learn(escapeNeeds, std::string(escape::Document::kSymbol));
-            check.learnTranslations(escapeTranslations(untranslated));
+            check.learnTranslations(escapeTranslations());
         }
         for (const std::string& fault : check.run()) {
             std::cerr << folder.filename().string() << "/" << fault << '\n';
