@@ -1,10 +1,20 @@
 #include "reel/Registration.h"
 
+#include "reel/KodDialog.h"
+#include "reel/KodDialogUI.h"
+#include "reel/KodNameUI.h"
 #include "reel/KodProjectVo.h"
 #include "runtime/core/Registry.h"
 
 namespace reel {
 
-void registerClasses() { runtime::core::Registry::add<KodProjectVo>("net.tesmo.reel.KodProjectVo"); }
+void registerClasses()
+{
+    using runtime::core::Registry;
+    Registry::add<KodProjectVo>("net.tesmo.reel.KodProjectVo");
+    Registry::add<KodDialog>("net.tesmo.reel.KodDialog");
+    Registry::add<KodDialogUI>("net.tesmo.reel.KodDialogUI");
+    Registry::add<KodNameUI>("net.tesmo.reel.KodNameUI");
+}
 
 } // namespace reel

@@ -1,0 +1,83 @@
+#include "reel/KodDialogUI.h"
+
+#include "common/view/FF.h"
+#include "tkit/ui/SkinError.h"
+
+#include <cmath>
+#include <string>
+
+namespace reel {
+
+namespace {
+
+Ref<runtime::display::DisplayObject> skinOrSymbol(Ref<runtime::display::DisplayObject> skin)
+{
+    if (skin) {
+        return skin;
+    }
+    auto made = common::view::FF::getMC(KodDialogUI::kSymbol);
+    if (!made) {
+        throw tkit::ui::SkinError(std::string("the library has no symbol ") + KodDialogUI::kSymbol);
+    }
+    return made;
+}
+
+// Mirrors the plate's background about its own middle, so that it covers the same area either way.
+void mirrorInPlace(runtime::display::DisplayObject& bg, bool mirrored)
+{
+    if ((bg.scaleX() < 0) == mirrored) {
+        return;
+    }
+    const double scale = std::abs(bg.scaleX());
+    const runtime::geom::Rectangle own = bg.getBounds(&bg);
+    const double shift = scale * (own.left() + own.right());
+    bg.setX(bg.x() + (mirrored ? shift : -shift));
+    bg.setScaleX(mirrored ? -scale : scale);
+}
+
+} // namespace
+
+KodDialogUI::KodDialogUI(Ref<runtime::display::DisplayObject> skin, bool autoViewSize, double w, double h)
+    : UIComponent(skinOrSymbol(std::move(skin)), autoViewSize, w, h)
+{
+}
+
+void KodDialogUI::onSkinComplete()
+{
+    requireChild(text_content != nullptr, "text_content");
+    requireChild(ui_name != nullptr, "ui_name");
+    text_content->setText("");
+    ui_name->text_name->setText("");
+    ori_x = ui_name->x();
+    hideClick();
+}
+
+void KodDialogUI::nameLeft()
+{
+    mirrorInPlace(*ui_name->mc_bg, false);
+    ui_name->setX(ori_x);
+}
+
+void KodDialogUI::nameRight()
+{
+    mirrorInPlace(*ui_name->mc_bg, true);
+    ui_name->setX(width() - ori_x - ui_name->width());
+}
+
+void KodDialogUI::showClick()
+{
+    if (mc_click) {
+        mc_click->setVisible(true);
+        mc_click->play();
+    }
+}
+
+void KodDialogUI::hideClick()
+{
+    if (mc_click) {
+        mc_click->setVisible(false);
+        mc_click->stop();
+    }
+}
+
+} // namespace reel
