@@ -4,6 +4,7 @@
 #   *.sfx (effect recipe) -> *.mp3  sox, lame
 #   *.png.svg            -> *.png   rsvg-convert
 #   anything else         copied as it is
+# and a story folder's file list, story/KodReelFileList.json, is made from the files beside it.
 # A file there that no source builds any more (one renamed or deleted) is removed.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(ABC2MIDI abc2midi REQUIRED)
@@ -51,6 +52,23 @@ function(mq_content game)
   # source comes or goes.
   set(manifest ${CMAKE_CURRENT_BINARY_DIR}/content_${game}.list)
   set(pruned ${CMAKE_CURRENT_BINARY_DIR}/content_${game}.pruned)
+  # A story folder's file list is made from its files (cmake/StoryFileList.cmake), anew when one of them
+  # changes and when one comes or goes, which writes the manifest anew.
+  set(story_list story/KodReelFileList.json)
+  if(EXISTS ${source_root}/${story_list})
+    message(FATAL_ERROR "content/${game}/${story_list} is made by the build from the story files: remove it")
+  endif()
+  if(IS_DIRECTORY ${source_root}/story)
+    list(FILTER sources INCLUDE REGEX "^story/")
+    list(TRANSFORM sources PREPEND ${source_root}/)
+    add_custom_command(OUTPUT ${output_root}/${story_list}
+      COMMAND ${CMAKE_COMMAND} -DROOT=${source_root}/story -DSHOWN=content/${game}/story
+        -DOUTPUT=${output_root}/${story_list} -P ${PROJECT_SOURCE_DIR}/cmake/StoryFileList.cmake
+      DEPENDS ${sources} ${manifest} ${PROJECT_SOURCE_DIR}/cmake/StoryFileList.cmake
+      COMMENT "Story file list ${game}/${story_list}" VERBATIM)
+    list(APPEND outputs ${output_root}/${story_list})
+    string(APPEND built "${story_list}\n")
+  endif()
   file(WRITE ${manifest} "${built}")
   add_custom_command(OUTPUT ${pruned}
     COMMAND ${CMAKE_COMMAND} -DROOT=${output_root} -DMANIFEST=${manifest} -P ${PROJECT_SOURCE_DIR}/cmake/PruneContent.cmake
