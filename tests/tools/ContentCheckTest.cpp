@@ -1,4 +1,5 @@
 #include "ContentCheck.h"
+#include "ContentFolderTest.h"
 
 #include "runtime/clip/MovieClip.h"
 #include "runtime/clip/Symbol.h"
@@ -11,26 +12,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A content folder of its own, with the files a case writes into it.
-class ContentCheckTest : public ::testing::Test {
+// A content folder with a drawing of a dot.
+class ContentCheckTest : public ContentFolderTest {
 protected:
     void SetUp() override
     {
-        folder_ = fs::temp_directory_path() / ("contentcheck-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
+        ContentFolderTest::SetUp();
         write("art.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
             <g id="dot"><circle cx="10" cy="10" r="5" fill="#336699"/></g></svg>)");
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
-    void write(const std::string& name, const std::string& text) { std::ofstream(folder_ / name) << text; }
     std::vector<std::string> check()
     {
         contentcheck::ContentCheck check(folder_);
         return check.run();
     }
-
-    fs::path folder_;
 };
 
 TEST_F(ContentCheckTest, HealthyContentPassesAndEveryFrameIsBuilt)

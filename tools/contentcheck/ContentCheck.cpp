@@ -1,5 +1,7 @@
 #include "ContentCheck.h"
 
+#include "StoryCheck.h"
+
 #include "runtime/clip/ArtCache.h"
 #include "runtime/clip/ClipError.h"
 #include "runtime/clip/ClipReader.h"
@@ -112,7 +114,16 @@ void ContentCheck::checkNeeds(
 void ContentCheck::fault(const std::string& file, int line, const std::string& cause)
 {
     std::string where = fs::path(file).is_absolute() ? fs::path(file).lexically_relative(folder_).string() : file;
-    std::string text = fmt::format("{}:{}: {}", where, line, cause);
+    keep(fmt::format("{}:{}: {}", where, line, cause));
+}
+
+void ContentCheck::fault(const std::string& file, const std::string& cause)
+{
+    keep(fmt::format("{}: {}", file, cause));
+}
+
+void ContentCheck::keep(std::string text)
+{
     // A file read again through another's include reports its fault again: once is enough.
     if (std::find(faults_.begin(), faults_.end(), text) == faults_.end()) {
         faults_.push_back(std::move(text));
@@ -231,6 +242,16 @@ const std::vector<std::string>& ContentCheck::run()
             stage->removeChildren();
         }
     }
+    StoryCheck stories(
+        folder_, *library, [this](const std::string& file, std::optional<int> command, const std::string& cause) {
+            if (command) {
+                fault(file, *command, cause);
+            } else {
+                fault(file, cause);
+            }
+        });
+    stories.run();
+    scripts_ = stories.scripts();
     return faults_;
 }
 

@@ -2,8 +2,8 @@
 // Finds broken content before a player does: reads every clip file of a game, then makes every symbol
 // and builds every frame of it, and checks that every file, element, symbol, label and sound that the
 // content names exists, that every text is drawn and fits, and, once it has learnt the game, that what
-// the game's scripts use is there on their frames and every text is translated. Each fault is one
-// line: "file:line: cause".
+// the game's scripts use is there on their frames and every text is translated; and every story script
+// of the game (StoryCheck). Each fault is one line: "file:line: cause", or "file: cause" for a whole file.
 
 #include "TextCheck.h"
 
@@ -47,9 +47,12 @@ public:
     int files() const { return files_; }
     int symbols() const { return symbols_; }
     int frames() const { return frames_; }
+    int scripts() const { return scripts_; }
 
 private:
     void fault(const std::string& file, int line, const std::string& cause);
+    void fault(const std::string& file, const std::string& cause);
+    void keep(std::string text);
     void checkNeeds(const runtime::clip::Library& library, const runtime::clip::Symbol& symbol,
         const runtime::display::DisplayObject& object);
 
@@ -61,6 +64,7 @@ private:
     int files_ = 0;
     int symbols_ = 0;
     int frames_ = 0;
+    int scripts_ = 0;
 };
 
 } // namespace contentcheck

@@ -1,6 +1,7 @@
 // contentcheck [FOLDER…]: checks the content of each game (by default every game folder of bin/content
 // beside this program) and prints each fault as "file:line: cause"; exits 1 when it found any. In the
-// escape game every text that the player sees is in a language clip or names its language.
+// escape game every text that the player sees is in a language clip or names its language; a game with a
+// story folder has its story scripts checked, a fault of a command as "file:command-index: cause".
 
 #include "ContentCheck.h"
 
@@ -84,7 +85,11 @@ int main(int argc, char** argv)
             ++faults;
         }
         std::cout << "contentcheck: " << folder.filename().string() << ": " << check.files() << " files, "
-                  << check.symbols() << " symbols, " << check.frames() << " frames\n";
+                  << check.symbols() << " symbols, " << check.frames() << " frames";
+        if (check.scripts() > 0) {
+            std::cout << ", " << check.scripts() << " story scripts";
+        }
+        std::cout << '\n';
     }
     // Building frames started loads of their sounds: let them end before the program does.
     auto& queue = runtime::core::MainQueue::instance();
