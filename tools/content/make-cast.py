@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Composes the story portraits of Mirel's cast from one body drawing per character.
+
+    tools/content/make-cast.py [--check]
+
+For each character, content/mirel/art/cast/<who>.svg is the whole figure. Its empty groups
+(`<g id="eyes"/>` and the like) are slots; content/mirel/art/cast/<who>-<expression>.svg holds, for
+each slot that the expression fills, a group with the slot's id. A slot that the expression leaves
+out takes the group of the same id from <who>-base.svg, the figure's resting parts. The palette's
+colour classes are written into every picture, so each one is whole on its own and a colour is
+changed in one place. Each result is content/mirel/story/img/chara_<who>_<expression>.png.svg.
+
+With --check nothing is written: the script fails if a picture is not what its sources make, so a
+picture edited by hand or a source changed without a run is caught.
+"""
+
+import argparse
+import pathlib
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+SVG = "http://www.w3.org/2000/svg"
+XLINK = "http://www.w3.org/1999/xlink"
+ET.register_namespace("", SVG)
+ET.register_namespace("xlink", XLINK)
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+ART = ROOT / "content" / "mirel" / "art"
+CAST = ART / "cast"
+PICTURES = ROOT / "content" / "mirel" / "story" / "img"
+
+EXPRESSIONS = {
+    "nvzhu": ["smile", "surprise", "worry"],
+    "susu": ["worry", "hope", "delight"],
+}
+
+
+def parse(path):
+    parser = ET.XMLParser(target=ET.TreeBuilder(insert_comments=True))
+    return ET.parse(path, parser).getroot()
+
+
+def tag(name):
+    return f"{{{SVG}}}{name}"
+
+
+def parts(path):
+    """The top-level groups of a parts file, by id."""
+    found = {}
+    for element in parse(path):
+        if element.tag == tag("g") and element.get("id"):
+            found[element.get("id")] = element
+    return found
+
+
+def palette_style():
+    style = parse(ART / "palette.svg").find(f"{tag('defs')}/{tag('style')}")
+    if style is None:
+        sys.exit("palette.svg has no <style> in its <defs>")
+    return style
+
+
+def slots(body):
+    """Every empty group with an id, with its parent, in document order."""
+    found = []
+    for parent in body.iter():
+        for index, child in enumerate(parent):
+            if child.tag == tag("g") and child.get("id") and len(child) == 0:
+                found.append((parent, index, child.get("id")))
+    return found
+
+
+def compose(who, expression):
+    body = parse(CAST / f"{who}.svg")
+    base = parts(CAST / f"{who}-base.svg")
+    chosen = parts(CAST / f"{who}-{expression}.svg")
+    unknown = set(chosen) - {name for _, _, name in slots(body)}
+    if unknown:
+        sys.exit(f"{who}-{expression}.svg: no slot for {', '.join(sorted(unknown))}")
+    for parent, index, name in slots(body):
+        part = chosen.get(name, base.get(name))
+        if part is None:
+            sys.exit(f"{who}: slot '{name}' is filled neither by {expression} nor by the base")
+        part.set("id", name)
+        parent[index] = part
+    defs = body.find(tag("defs"))
+    if defs is None:
+        defs = ET.Element(tag("defs"))
+        body.insert(0, defs)
+    for old in defs.findall(tag("style")):
+        defs.remove(old)
+    defs.insert(0, palette_style())
+    ET.indent(body, space="  ")
+    text = ET.tostring(body, encoding="unicode")
+    # The palette's rules are one line per colour family: keep them so, not re-indented.
+    return re.sub(r"\n\s*\n", "\n", text) + "\n"
+
+
+def main():
+    arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    arguments.add_argument("--check", action="store_true", help="only compare; write nothing")
+    options = arguments.parse_args()
+    stale = []
+    for who, expressions in EXPRESSIONS.items():
+        for expression in expressions:
+            target = PICTURES / f"chara_{who}_{expression}.png.svg"
+            text = compose(who, expression)
+            if options.check:
+                if not target.exists() or target.read_text(encoding="utf-8") != text:
+                    stale.append(target.relative_to(ROOT))
+            else:
+                target.parent.mkdir(parents=True, exist_ok=True)
+                target.write_text(text, encoding="utf-8")
+    if stale:
+        sys.exit("not what their sources make (run tools/content/make-cast.py):\n  "
+                 + "\n  ".join(map(str, stale)))
+
+
+if __name__ == "__main__":
+    main()
