@@ -3,11 +3,14 @@
 // command's marked-up text (variables, format tags, waits, clears, line breaks, fades, typed plain text),
 // then records the line in the engine's history and dispatches "complete".
 
+#include "reel/KodMarkup.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/DisplayObject.h"
 #include "runtime/text/TextFormat.h"
+#include "runtime/tween/Tween.h"
 #include "tkit/display/QoSprite.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -53,7 +56,44 @@ protected:
     void constructed() override;
 
 private:
+    // What the piece being run waits for; each handler acts only while its own wait is current, so that
+    // nothing of a stopped or skipped text runs on.
+    enum class Wait { None, Time, Click, Fade, Typing, JumpedTyping };
+
+    // Runs pieces from expFlag on until one waits, then the end of the text; a loop, so that a long run
+    // of pieces that do not wait takes no stack.
+    void runPieces();
+    // The current piece is done: the next one runs.
+    void next();
+    // Starts the piece; true when it holds the text until a handler calls next.
+    bool exp(const std::string& piece);
+    bool runTag(KodMarkup::Tag tag, const std::string& value);
+    bool fade(double to);
+    bool typeOut(const std::string& text);
+    void runComplete();
+    // Cancels whatever the current piece waits for, a fade aside.
+    void cancelWait();
+    // Ends a running fade at its end state.
+    void finishFade();
+    void pushFormat(const runtime::text::TextFormat& change);
+    void popFormat();
+
+    void waitEnd();
+    void clickExpHandler(runtime::core::Event& event);
+    void printOn();
+    void printJumpHandler(runtime::core::Event& event);
+    void jumpEnd();
+    void fadeEnd();
+    void fadeUpdate();
+
     runtime::core::Ref<runtime::display::DisplayObject> givenSkin_;
+    Wait waiting_ = Wait::None;
+    // The characters of the piece being typed; those from poolNext_ on are not printed yet.
+    std::vector<std::string> pool_;
+    std::size_t poolNext_ = 0;
+    // The running show or hide fade, and the alpha it goes to.
+    runtime::core::Ref<runtime::tween::Tween> transTween_;
+    double fadeTo_ = 0;
 };
 
 } // namespace reel
