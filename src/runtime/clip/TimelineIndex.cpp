@@ -36,6 +36,9 @@ void merge(Props& into, const Props& from)
     }
 }
 
+// Whether a line that names a frame plays on from it.
+bool plays(const Props& props) { return props.play.has_value() && *props.play != PlayMode::Stop; }
+
 } // namespace
 
 TimelineIndex::TimelineIndex(
@@ -289,14 +292,19 @@ FrameProps TimelineIndex::props(std::size_t index, int frame) const
     out.blend = base.blend.value_or(display::BlendMode::Normal);
     out.filters = base.filters ? &*base.filters : nullptr;
     out.frame = base.frame ? &*base.frame : nullptr;
+    out.framePlays = plays(base);
     out.play = base.play.value_or(PlayMode::Loop);
     out.artFrame = base.artFrame.value_or(1);
     if (!tracks.any) {
         return out;
     }
-    auto last = [&](Discrete which) {
+    auto lastKey = [&](Discrete which) {
         int key = lastAtOrBefore(keys, tracks.discrete[which], frame);
         out.discreteKey = std::max(out.discreteKey, key);
+        return key;
+    };
+    auto last = [&](Discrete which) {
+        int key = lastKey(which);
         return key < 0 ? nullptr : &keys[static_cast<std::size_t>(key)].props;
     };
     if (const Props* p = last(Mirror)) {
@@ -311,11 +319,20 @@ FrameProps TimelineIndex::props(std::size_t index, int frame) const
     if (const Props* p = last(Filters)) {
         out.filters = &*p->filters;
     }
-    if (const Props* p = last(Frame)) {
-        out.frame = &*p->frame;
+    // Keys are in frame order. A frame belongs to the symbol shown when it was named: a later key that
+    // shows another symbol starts that one on its first frame.
+    int framed = lastKey(Frame);
+    int shows = lastKey(Shows);
+    if (shows > framed) {
+        out.frame = nullptr;
+    } else if (framed >= 0) {
+        const Props& key = keys[static_cast<std::size_t>(framed)].props;
+        out.frame = &*key.frame;
+        out.framePlays = plays(key);
     }
-    if (const Props* p = last(Shows)) {
-        out.symbol = &*p->symbol;
+    out.frameKey = framed;
+    if (shows >= 0) {
+        out.symbol = &*keys[static_cast<std::size_t>(shows)].props.symbol;
     }
     if (const Props* p = last(Play)) {
         out.play = *p->play;

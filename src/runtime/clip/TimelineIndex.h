@@ -27,7 +27,12 @@ struct FrameProps {
     bool visible = true;
     display::BlendMode blend = display::BlendMode::Normal;
     const std::vector<FilterDef>* filters = nullptr;
+    // The frame a nested clip goes to, named by the key `frameKey` (-1: the child's own line); null when
+    // none was named for the symbol shown, which then starts on its first frame. The clip plays on from
+    // there when that line also says play=loop or play=once, else it holds there (a pose).
     const FrameRef* frame = nullptr;
+    int frameKey = -1;
+    bool framePlays = false;
     const std::string* symbol = nullptr; // the symbol shown, when a key changed it
     PlayMode play = PlayMode::Loop;
     int artFrame = 1;

@@ -194,11 +194,14 @@ void TimelineState::apply(Living& living, const FrameProps& props, const geom::M
     }
     if (auto* clip = dynamic_cast<MovieClip*>(object)) {
         clip->setPlayOnce(props.play == PlayMode::Once);
-        if (props.frame != nullptr) {
-            bool plays = props.play != PlayMode::Stop && child.props.play.has_value();
+        // A frame is gone to on the key that names it, or when the object is made; a later key that names
+        // none leaves the playhead where it is.
+        bool frameReached = fresh || props.frameKey != living.frameKey;
+        living.frameKey = props.frameKey;
+        if (props.frame != nullptr && frameReached) {
             int target = props.frame->number > 0 ? props.frame->number : clip->labelFrame(props.frame->label);
             if (target > 0) {
-                if (plays) {
+                if (props.framePlays) {
                     clip->gotoAndPlay(target);
                 } else {
                     clip->gotoAndStop(target);

@@ -40,6 +40,8 @@ private:
         core::Ref<display::DisplayObject> object;
         const std::string* shows = nullptr;
         int discreteKey = -2;
+        // The key whose frame= the object went to (-1: the child's own line).
+        int frameKey = -2;
     };
 
     Living build(std::uint32_t child, const std::string* shows) const;

@@ -258,6 +258,56 @@ TEST_F(Playback, KeyThatShowsAnotherSymbolKeepsTheName)
     EXPECT_EQ(core::cast<MovieClip>(clip->getChildByName("who")), nullptr);
 }
 
+// A frame named by a key is gone to on that key only, and belongs to the symbol then shown: a later key
+// that names no frame leaves the playhead where it is, and one that shows another symbol starts it on
+// its first frame.
+TEST_F(Playback, KeysGoToTheFrameTheyNameAndNoOther)
+{
+    ClipReader::readText(*library_,
+        "clip t.Ten frames 10\n"
+        "clip t.Other frames 10\n"
+        "clip t.Acts frames 40\n"
+        "  place t.Ten as who\n"
+        "    key 5  frame=4 play=loop\n"
+        "    key 10 visible=1\n"
+        "    key 15 do=t.Other play=once\n"
+        "    key 25 mirror=1\n"
+        "    key 30 do=t.Ten frame=6\n"
+        "    key 35 do=t.Other\n"
+        "  place t.Ten as posed frame=3\n"
+        "    key 20 do=t.Other\n",
+        "acts.clip", kFixtures);
+    auto acts = onStage("t.Acts");
+    auto nested = [&](const char* name) { return core::cast<MovieClip>(acts->getChildByName(name)); };
+    struct Step {
+        int frame;    // the parent's frame, gone to
+        int playFor;  // stage frames played there
+        int expected; // the frame of `who` then
+        bool playing;
+    };
+    const Step steps[] = {
+        {5, 0, 4, true},                   // frame= with play= plays on from there
+        {5, 3, 7, true}, {10, 0, 7, true}, // a key that keeps the symbol and names no frame
+        {15, 0, 1, true}, // another symbol, on its first frame, not on the frame named for the one before
+        {15, 12, 10, false}, {25, 0, 10, false}, // held where play=once ended it
+        {30, 0, 6, false},                       // frame= alone is a pose
+        {35, 0, 1, true}, {5, 0, 4, true}, // back before the keys that changed the symbol: made anew, at its frame
+    };
+    for (const Step& step : steps) {
+        acts->gotoAndStop(step.frame);
+        frames(step.playFor);
+        auto who = nested("who");
+        ASSERT_NE(who, nullptr);
+        EXPECT_EQ(who->currentFrame(), step.expected) << "on " << step.frame << " after " << step.playFor;
+        EXPECT_EQ(who->isPlaying(), step.playing) << "on " << step.frame << " after " << step.playFor;
+    }
+    acts->gotoAndStop(19);
+    EXPECT_EQ(nested("posed")->currentFrame(), 3);
+    acts->gotoAndStop(20);
+    EXPECT_EQ(nested("posed")->symbol()->name, "t.Other");
+    EXPECT_EQ(nested("posed")->currentFrame(), 1) << "the child's own frame= was the placed symbol's";
+}
+
 class SceneClass : public MovieClip {
 public:
     bool boxInConstructed = false;
