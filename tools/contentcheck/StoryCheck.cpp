@@ -1,7 +1,6 @@
 #include "StoryCheck.h"
 
-#include "StoryMarkup.h"
-
+#include "reel/KodMarkup.h"
 #include "runtime/clip/Library.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/text/TextField.h"
@@ -21,7 +20,7 @@ namespace contentcheck {
 
 namespace fs = std::filesystem;
 using runtime::core::Value;
-using Markup = StoryMarkup;
+using Markup = reel::KodMarkup;
 using Tag = Markup::Tag;
 
 namespace {
