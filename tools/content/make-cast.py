@@ -32,6 +32,7 @@ PICTURES = ROOT / "content" / "mirel" / "story" / "img"
 
 EXPRESSIONS = {
     "nvzhu": ["smile", "surprise", "worry"],
+    "jingling": ["smile", "proud", "pout"],
     "susu": ["worry", "hope", "delight"],
 }
 
