@@ -75,6 +75,12 @@ int main(int argc, char** argv)
 
     int faults = 0;
     for (const fs::path& folder : folders) {
+        std::error_code error;
+        if (!fs::is_directory(folder, error)) {
+            std::cerr << "contentcheck: " << folder.string() << ": no such folder\n";
+            ++faults;
+            continue;
+        }
         contentcheck::ContentCheck check(folder);
         if (folder.filename() == "quillmoor") {
             check.learn(escapeNeeds, std::string(escape::Document::kSymbol));
