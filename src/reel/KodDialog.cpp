@@ -80,7 +80,7 @@ bool isColor(std::string_view text)
 void badValue(KodMarkup::Tag tag, const std::string& value, int piece)
 {
     const auto& script = KodReel::getIns()->script;
-    runtime::core::Log::error("story {}: dialog piece {}: [{}] cannot use the value \"{}\"",
+    runtime::core::Log::error("story script {}, text piece {}: [{}] cannot use the value \"{}\"",
         script ? script->name : std::string("(none)"), piece, KodMarkup::nameOf(tag), value);
 }
 
@@ -199,7 +199,7 @@ bool KodDialog::runTag(KodMarkup::Tag tag, const std::string& value)
         return false;
     case Tag::Wait: {
         const double ms = convert::toNumber(value);
-        if (std::isnan(ms)) {
+        if (value.empty() || std::isnan(ms)) {
             badValue(tag, value, expFlag);
         }
         if (!(ms >= 1)) {

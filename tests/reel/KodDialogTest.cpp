@@ -188,10 +188,10 @@ TEST_F(KodDialogTest, FormatsStackAndAnEndTagRemovesTheTopWhicheverPushedIt)
 TEST_F(KodDialogTest, AValueATagCannotUseIsOneErrorLineAndKeepsTheStackBalanced)
 {
     setPara("kr.textDelay", 0);
-    dialog->run("[color=red]A[size=big]B[sizeEnd]C[colorEnd]D[wait=soon]E");
-    EXPECT_EQ(shown(), "ABCDE");
+    dialog->run("[color=red]A[size=big]B[sizeEnd]C[colorEnd]D[wait=soon]E[wait]F");
+    EXPECT_EQ(shown(), "ABCDEF");
     EXPECT_EQ(completes, 1);
-    EXPECT_EQ(errors.size(), 3U);
+    EXPECT_EQ(errors.size(), 4U);
     EXPECT_EQ(formatAt(2).color, kSkinColor);
 }
 
