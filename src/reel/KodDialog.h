@@ -41,9 +41,10 @@ public:
     void run(const std::string& text);
     // Appends the text in the top format; an empty text prints nothing.
     void print(const std::string& text);
-    // Fades to their end, cancels waits; text, plate and formats stay.
+    // Sets a running fade to its end state and cancels every wait of the text, typing and a piece that a
+    // click deferred to the next frame included; text, plate and formats stay.
     void stop();
-    // Cancels a timed wait, a print step and every listener; a running fade is left to stop.
+    // Cancels every wait of the text as stop does; a running fade plays on, and nothing runs after it.
     void skip();
     // Back to the empty, hidden state.
     void reset();
