@@ -49,7 +49,7 @@ TEST_F(StoryCheckTest, AHealthyStoryHasNoFault)
         {"key":"playSound","para":{"channel":"bgm","snd":"bgm_day","volume":0.8,"loop":1}},
         {"key":"para","para":{"paras":[{"key":"mood","value":"晴"}]}},
         {"key":"text","para":{"charaName":"{nvzhuName}","text":"{jinglingName}说：今天{mood}。[l][cm]"}},
-        {"key":"text","para":{"text":"[size=12]小字[sizeEnd][r]{kr.textDelay}[hide]"}},
+        {"key":"text","para":{"text":"[size=12]小字[sizeEnd][r][color=#ff6600]{kr.textDelay}[colorEnd][wait=300][hide]"}},
         {"key":"flash","para":{"layer":"dialog","time":200,"color":"#ffffff"}},
         {"key":"wait","para":{"type":"click"}},{"key":"tag","para":{}},{"key":"","para":{}})"));
     EXPECT_EQ(faults, std::vector<std::string>{});
@@ -79,6 +79,8 @@ TEST_F(StoryCheckTest, EachFaultOfACommandIsOneLineAtItsIndex)
             "story/scripts/s.json:0: moveLayer lacks its parameter 'transTime'"},
         {"number", R"({"key":"wait","para":{"time":"soon"}})",
             "story/scripts/s.json:0: wait's parameter 'time' is not a number: 'soon'"},
+        {"tag value", shown(R"({"key":"text","para":{"text":"[size=big]大[sizeEnd]"}})"),
+            at1 + "[size] cannot use the value 'big'"},
         {"program wait", R"({"key":"wait","para":{"type":"program"}})",
             "story/scripts/s.json:0: a \"program\" wait: nothing in the game ends it, so the story stops there"},
         {"hidden", R"({"key":"text","para":{"text":"你好[show]"}})",

@@ -37,6 +37,7 @@ constexpr std::array<std::string_view, 2> kScripts{".json", ".txt"};
 constexpr const char* kWideCharacter = "藏";
 // Half a pixel is the layout's rounding.
 constexpr double kRounding = 0.5;
+constexpr std::size_t kColorDigits = 6;
 // How much of a text a fault quotes.
 constexpr std::size_t kQuoted = 24;
 
@@ -112,6 +113,16 @@ std::string quoted(const std::string& text)
         --cut;
     }
     return text.substr(0, cut) + "…";
+}
+
+// Six hexadecimal digits at most, after an optional "#", as the box reads a colour.
+bool isColor(std::string_view text)
+{
+    if (text.starts_with('#')) {
+        text.remove_prefix(1);
+    }
+    return !text.empty() && text.size() <= kColorDigits &&
+        std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 std::optional<Value> readJson(const fs::path& path, std::string& error)
@@ -364,6 +375,11 @@ std::string StoryCheck::replaced(const Script& script, const std::string& text) 
     return out + text.substr(from);
 }
 
+void StoryCheck::badValue(const Script& script, int index, Markup::Tag tag, const std::string& value) const
+{
+    fault_(script.file, index, fmt::format("[{}] cannot use the value '{}'", Markup::nameOf(tag), value));
+}
+
 void StoryCheck::print(Script& script, const std::string& text)
 {
     if (script.field && !text.empty()) {
@@ -424,11 +440,22 @@ void StoryCheck::checkText(Script& script, int index, const Value& para)
         case Tag::Color:
         case Tag::Size:
         case Tag::Align: {
+            // A value the box cannot use still opens a format, which its end tag closes.
             runtime::text::TextFormat top = script.formats.back();
-            if (const double size = Value(read.value).toNumber(); *read.tag == Tag::Size && std::isfinite(size)) {
-                top.size = size;
-            } else if (*read.tag == Tag::Align) {
-                top.align = runtime::text::TextFormat::parseAlign(read.value);
+            const double number = Value(read.value).toNumber();
+            const std::optional<runtime::text::TextAlign> align = runtime::text::TextFormat::parseAlign(read.value);
+            bool usable = true;
+            if (*read.tag == Tag::Color) {
+                usable = isColor(read.value);
+            } else if (*read.tag == Tag::Size) {
+                usable = std::isfinite(number) && number > 0;
+                top.size = usable ? number : top.size;
+            } else {
+                usable = align.has_value();
+                top.align = usable ? align : top.align;
+            }
+            if (!usable) {
+                badValue(script, index, *read.tag, read.value);
             }
             script.formats.push_back(top);
             break;
@@ -441,6 +468,10 @@ void StoryCheck::checkText(Script& script, int index, const Value& para)
             }
             break;
         case Tag::Wait:
+            if (read.value.empty() || std::isnan(Value(read.value).toNumber())) {
+                badValue(script, index, *read.tag, read.value);
+            }
+            break;
         case Tag::L:
             break;
         }

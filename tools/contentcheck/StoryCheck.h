@@ -1,10 +1,12 @@
 #pragma once
 // The checks of a game's stories: every script of the story folder, read with the project and the file
 // list as the engine reads them, command by command. A command the engine does not know, a layer, channel,
-// picture, sound or variable that is not there, a parameter its effect needs and lacks, a wait that only
-// the program could end, text typed while the dialog box is hidden and text that overflows the box are
-// each one fault, at the script's file and the command's index in its list (from 0, as the engine counts).
+// picture, sound or variable that is not there, a parameter its effect needs and lacks (or a tag's
+// value that the dialog box cannot use), a wait that only the program could end, text typed while the dialog box is
+// hidden and text that overflows the box are each one fault, at the script's file and the command's index in its list
+// (from 0, as the engine counts).
 
+#include "reel/KodMarkup.h"
 #include "runtime/core/Value.h"
 
 #include <filesystem>
@@ -52,6 +54,7 @@ private:
     void checkFiles(Script& script, int index, const runtime::core::Value& para);
     void checkText(Script& script, int index, const runtime::core::Value& para);
     void checkVariables(Script& script, int index, const std::string& text);
+    void badValue(const Script& script, int index, reel::KodMarkup::Tag tag, const std::string& value) const;
     // Appends to the box's text in the format on top, as the box prints.
     static void print(Script& script, const std::string& text);
     // The text as the box would show it, names at their longest.
