@@ -7,6 +7,7 @@
 #include "runtime/clip/ClipReader.h"
 #include "runtime/clip/Library.h"
 #include "runtime/display/Keyboard.h"
+#include "runtime/display/KeyboardEvent.h"
 #include "tkit/event/MobiEvent.h"
 #include "tkit/ui/SkinError.h"
 #include "tkit/utils/json/Json.h"
@@ -21,6 +22,7 @@ using runtime::core::make;
 using runtime::core::Ref;
 using runtime::core::Value;
 using runtime::display::Keyboard;
+using runtime::display::KeyboardEvent;
 
 namespace {
 
@@ -232,9 +234,12 @@ TEST_F(KodDialogTest, ClickWaitEndsOnAClickOrSpaceReleaseThatGoesNoFurther)
 TEST_F(KodDialogTest, WithClickSkipAnyReleaseOrClickCompletesThePieceButNotTheNextClickWait)
 {
     setPara("kr.dialogClickSkip", 1);
+    int rootHeard = 0;
     dialog->run("Hello[l]World");
+    stage->addEventListener(KeyboardEvent::KEY_UP, [&](runtime::core::Event&) { ++rootHeard; });
     release(Keyboard::ENTER);
     EXPECT_EQ(shown(), "Hello");
+    EXPECT_EQ(rootHeard, 0) << "the release that completes a piece goes no further";
     host->frames(2);
     EXPECT_TRUE(dialog->ui->mc_click->visible()) << "the release did not end the click wait";
     clickAnywhere();
