@@ -44,7 +44,8 @@ TEST_F(Reel, StartUpFillsTheProjectEmptiesTheBagAndRegistersTheFileListTheLaterE
     EXPECT_EQ(init["imgLayer"][std::size_t{0}]["name"].toString(), "_bg");
     EXPECT_TRUE(traced(R"("stageWidht":800)")) << "the record is traced as its fields' JSON";
     EXPECT_TRUE(reel->para().isObject());
-    EXPECT_EQ(reel->para().size(), 0U);
+    EXPECT_EQ(reel->para().size(), 2U) << "emptied, then the dialog box writes its two defaults";
+    EXPECT_EQ(reel->para()["textDelay"].toNumber(), 30) << "not the 0 left from before";
     EXPECT_DOUBLE_EQ(reel->volume, 1);
 
     auto center = KodResCenter::makeIns();

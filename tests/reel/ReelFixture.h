@@ -7,9 +7,12 @@
 #include "common/manager/RM.h"
 #include "common/net/resource/ResourceVo.h"
 #include "common/utils/global.h"
+#include "reel/KodDialogUI.h"
 #include "reel/KodReel.h"
 #include "reel/Registration.h"
 #include "runtime/audio/Mixer.h"
+#include "runtime/clip/ClipReader.h"
+#include "runtime/clip/Library.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/MainQueue.h"
@@ -74,8 +77,12 @@ protected:
         record->setData(runtime::core::Value(text));
         common::manager::RM::getInstance()->add(record);
     }
+    // The stage that start-up builds needs a dialog skin; a test that brings its own keeps it.
     static void startUp(const std::string& project, const std::string& fileList)
     {
+        if (!runtime::clip::Library::shared()->has(reel::KodDialogUI::kSymbol)) {
+            runtime::clip::ClipReader::readText(*runtime::clip::Library::shared(), kDialogSkin, "reel.clip", {});
+        }
         storeText(reel::KodReel::kProjectId, project);
         storeText(reel::KodReel::kFileListId, fileList);
         reel::KodReel::getIns()->startUp();
@@ -105,6 +112,23 @@ protected:
     }
 
     static constexpr int kMaxFrames = 600;
+    // A plain dialog skin, a 400x100 box: text, name plate, character backdrop and click marker.
+    static constexpr const char* kDialogSkin = R"(clip ui.KodReelDialogUI frames 1
+  place reeltest.CharaBg as mc_charabg at 0,-200
+  shape rect=0,0,400,100 fill=#202020
+  text text_content dynamic 10,30,380,60 size=16 "text"
+  place reeltest.Name as ui_name at 10,0
+  place reeltest.Click as mc_click at 380,80
+sprite reeltest.CharaBg
+  shape rect=0,0,400,200 fill=#888888
+sprite reeltest.Name
+  place reeltest.NameBg as mc_bg
+  text text_name dynamic 2,2,76,20 "name"
+sprite reeltest.NameBg
+  shape rect=0,0,80,24 fill=#aa3344
+clip reeltest.Click frames 1
+  shape rect=0,0,12,12 fill=#ffffff
+)";
 
     std::unique_ptr<runtime::host::headless::HeadlessHost> host;
     std::vector<std::string> lines;
