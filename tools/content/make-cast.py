@@ -16,7 +16,6 @@ picture edited by hand or a source changed without a run is caught.
 
 import argparse
 import pathlib
-import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -76,14 +75,14 @@ def compose(who, expression):
     body = parse(CAST / f"{who}.svg")
     base = parts(CAST / f"{who}-base.svg")
     chosen = parts(CAST / f"{who}-{expression}.svg")
-    unknown = set(chosen) - {name for _, _, name in slots(body)}
+    empty = slots(body)
+    unknown = set(chosen) - {name for _, _, name in empty}
     if unknown:
         sys.exit(f"{who}-{expression}.svg: no slot for {', '.join(sorted(unknown))}")
-    for parent, index, name in slots(body):
+    for parent, index, name in empty:
         part = chosen.get(name, base.get(name))
         if part is None:
             sys.exit(f"{who}: slot '{name}' is filled neither by {expression} nor by the base")
-        part.set("id", name)
         parent[index] = part
     defs = body.find(tag("defs"))
     if defs is None:
@@ -93,9 +92,7 @@ def compose(who, expression):
         defs.remove(old)
     defs.insert(0, palette_style())
     ET.indent(body, space="  ")
-    text = ET.tostring(body, encoding="unicode")
-    # The palette's rules are one line per colour family: keep them so, not re-indented.
-    return re.sub(r"\n\s*\n", "\n", text) + "\n"
+    return ET.tostring(body, encoding="unicode") + "\n"
 
 
 def main():
