@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,11 +27,12 @@ protected:
         run("until " + path);
         run("click " + path);
     }
-    // Presses a timed prompt's button on its last live frame: `frames` after it came alive.
+    // Clicks a timed prompt's button at the last moment: a click holds the press for a frame, so it
+    // presses a frame before the last live one, `frames` after the button came alive, and releases on it.
     void pressLate(const std::string& path, int frames)
     {
         run("until " + path);
-        run("frames " + std::to_string(frames));
+        run("frames " + std::to_string(frames - 1));
         run("click " + path);
     }
     // Lets a timed prompt run out: on its time-out frame the button is gone.
@@ -42,6 +44,11 @@ protected:
     }
 
     std::string text(std::string_view name) { return field(run("tree")["tree"], name, "text").toString(); }
+    bool playing(std::string_view sound)
+    {
+        const auto& sounds = run("stats")["sounds"].asArray();
+        return std::any_of(sounds.begin(), sounds.end(), [&](const Value& name) { return name == Value(sound); });
+    }
     std::string documentLabel() { return field(run("tree")["tree"], "Document", "label").toString(); }
 
     Value stored() const
@@ -141,6 +148,7 @@ TEST_F(QuillmoorJourney, EveryFailEndingTreatAndAchievementByClicksAlone)
     press("drill");
     press("opacitator");
     press("jokebutton");
+    EXPECT_TRUE(playing("sfx.Squeak")) << "the squeeze is held for a frame, long enough to squeak";
     press("DonutBoxHit_589/donut");
     press("failretry");
     press("crowbar");

@@ -192,8 +192,7 @@ Value Driver::command(std::string_view name, const std::vector<std::string>& wor
     if (name == "clickat") {
         double x = number(words, 1, "x");
         double y = number(words, 2, "y");
-        host_.pointerMove(x, y);
-        host_.click(x, y);
+        press(x, y);
         return ok();
     }
     if (name == "drag") {
@@ -277,11 +276,20 @@ Value Driver::click(const std::string& path)
     if (!at) {
         return failure(path + " cannot be clicked: hidden, covered or not taking input");
     }
-    host_.pointerMove(at->x, at->y);
-    host_.click(at->x, at->y);
+    press(at->x, at->y);
     Dictionary fields;
     fields.set("at", point(*at));
     return ok(fields);
+}
+
+void Driver::press(double x, double y)
+{
+    // A frame between the press and the release, as a player's finger takes: the pressed state is
+    // drawn and the sounds of its frame play.
+    host_.pointerMove(x, y);
+    host_.pointerDown(x, y);
+    host_.frames(1);
+    host_.pointerUp(x, y);
 }
 
 Value Driver::stats() const

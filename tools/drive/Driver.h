@@ -27,6 +27,8 @@ private:
     runtime::core::Value command(std::string_view name, const std::vector<std::string>& words, std::string_view rest);
     runtime::core::Value until(const std::string& path, std::int64_t limitMs);
     runtime::core::Value click(const std::string& path);
+    // Moves the pointer to the point, presses, lets one frame run and releases.
+    void press(double x, double y);
     runtime::core::Value stats() const;
 
     runtime::host::headless::HeadlessHost& host_;
