@@ -1,6 +1,7 @@
 #include "StoryCheck.h"
 
 #include "reel/KodMarkup.h"
+#include "reel/KodScripter.h"
 #include "runtime/clip/Library.h"
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/text/TextField.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr const char* kProjectFile = "KodReelProject.json";
 constexpr const char* kFileListFile = "KodReelFileList.json";
-// The target of "flash" and "shake" that is the dialog box rather than a layer.
-constexpr const char* kDialogTarget = "dialog";
 // What a picture's and a sound's file names end in, as the loaders take them.
 constexpr std::array<std::string_view, 2> kPictures{".png", ".jpg"};
 constexpr std::array<std::string_view, 1> kSounds{".mp3"};
@@ -287,7 +286,7 @@ void StoryCheck::checkCommand(Script& script, int index, const Value& command)
     }
     const std::string layer = textOf(para["layer"]);
     if (rule->layer && !para["layer"].isNothing() && !layers_.contains(layer) &&
-        !(rule->dialog && layer == kDialogTarget)) {
+        !(rule->dialog && layer == reel::KodScripter::kDialogTarget)) {
         fault_(script.file, index, fmt::format("unknown layer '{}'", layer));
     }
     const std::string channel = textOf(para["channel"]);
