@@ -5,15 +5,19 @@
 //   clipview --content DIR --sheet 'prefix*' [--frames ...] --out sheet.png
 //   clipview --content DIR --list ['prefix*']
 //
-// A rig is drawn at rest.
+// A rig is drawn at rest. The games' classes are registered as in the games, so that a symbol made as one
+// runs its frame scripts: a language clip shows the language of --lang (English unless given).
 
 #include "FrameShots.h"
 #include "SheetImage.h"
 
+#include "escape/Languages.h"
+#include "escape/Quillmoor.h"
 #include "runtime/clip/ClipError.h"
 #include "runtime/clip/ClipReader.h"
 #include "runtime/clip/Library.h"
 #include "runtime/clip/Values.h"
+#include "runtime/host/Application.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -140,6 +144,7 @@ int main(int argc, char** argv)
     std::string background = "#ffffff";
     std::string stageSize = "960x540";
     std::optional<std::string> list;
+    std::string language{escape::Languages::kCodes.front()};
     double scale = 1;
     int columns = 0;
     app.add_option("--content", content, "the content folder")->required()->check(CLI::ExistingDirectory);
@@ -153,8 +158,13 @@ int main(int argc, char** argv)
     app.add_option("--columns", columns, "columns of a sheet (default: as square as it comes)");
     app.add_option("--background", background, "the colour behind the art, #rrggbb");
     app.add_option("--stage", stageSize, "the stage, WxH: what a camera without a view of its own shows");
+    app.add_option("--lang", language, "the language that language clips show, e.g. pt or zh-TW (default en)")
+        ->check(CLI::IsMember(
+            std::vector<std::string>(escape::Languages::kCodes.begin(), escape::Languages::kCodes.end())));
     symbolOption->excludes(sheetOption);
     CLI11_PARSE(app, argc, argv);
+    runtime::host::Application::instance().setLanguage(language);
+    escape::registerClasses();
 
     fs::path root = fs::weakly_canonical(content);
     auto library = runtime::core::make<runtime::clip::Library>(root);
