@@ -1,5 +1,6 @@
-// The game's own dialog skin bound by the dialog box: its animated click marker and the plate of a
-// speaker on the right, standing where the left-hand plate's mirror image would.
+// The dialog box's library skin: the game's own, with its animated click marker and the plate of a
+// speaker on the right standing where the left-hand plate's mirror image would, and the error when the
+// library has none.
 
 #include "ReelFixture.h"
 #include "common/driver/StageDriver.h"
@@ -7,9 +8,11 @@
 #include "reel/KodDialogUI.h"
 #include "runtime/clip/ClipReader.h"
 #include "runtime/clip/Library.h"
+#include "tkit/ui/SkinError.h"
 #include "tkit/utils/json/Json.h"
 
 #include <filesystem>
+#include <string>
 
 using runtime::core::make;
 
@@ -54,4 +57,14 @@ TEST_F(StorySkinTest, TheGameSkinBindsWithItsAnimatedMarkerAndARightHandPlate)
     host->click(400, 300);
     EXPECT_FALSE(ui.mc_click->visible());
     EXPECT_EQ(completes, 1);
+}
+
+TEST_F(StorySkinTest, WithoutTheSkinInTheLibraryTheBoxFailsNamingTheSymbol)
+{
+    try {
+        make<reel::KodDialog>();
+        FAIL() << "no error";
+    } catch (const tkit::ui::SkinError& error) {
+        EXPECT_NE(std::string(error.what()).find(reel::KodDialogUI::kSymbol), std::string::npos) << error.what();
+    }
 }
