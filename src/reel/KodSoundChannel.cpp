@@ -29,7 +29,8 @@ void KodSoundChannel::play(const Value& para)
     const std::string name = read.text("snd");
     const double volume = read.number("volume");
     if (sound && sound->name() == name && sound->status() == QoSound::STATUS_PLAYING) {
-        glide(volume, read.number("transTime"));
+        // A story that plays a sound again without a time means it to be at the new volume at once.
+        glide(volume, read.has("transTime") ? read.number("transTime") : 0);
         return;
     }
     Ref<QoSound> next = KodResCenter::makeIns()->getSound(name);

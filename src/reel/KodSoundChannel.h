@@ -29,8 +29,8 @@ public:
 
     // The "para" of a playSound command. When the sound "snd" is playing here already only its volume
     // glides, to "volume" over "transTime" seconds; otherwise the held sound stops and "snd" starts at
-    // "volume", endlessly when "loop" is true or not 0. Throws, changing nothing, when a parameter is
-    // missing or there is no such sound.
+    // "volume", endlessly when "loop" is true or not 0. Without "transTime" the volume changes at once.
+    // Throws, changing nothing, when "snd" or "volume" is missing or there is no such sound.
     void play(const runtime::core::Value& para);
     // The "para" of a setSoundVolume command: the held sound's volume glides from where it is to
     // "volume" over "transTime" seconds, ending an earlier glide. A channel that holds nothing has nothing

@@ -184,6 +184,16 @@ TEST_F(Scripter, AfterASkipOrAStopNothingOfThatRunHappensAnyMore)
     EXPECT_EQ(stage->dialog->ui->text_content->text(), typed) << "no print step after the skip";
     EXPECT_EQ(probes, 1);
     EXPECT_TRUE(KodReel::getIns()->history.empty());
+
+    setPara("kr.dialogClickSkip", 1);
+    start(R"([{"key":"text","para":{"text":"[show]Typed slowly[r]and then more"}}])");
+    host->advance(300);
+    host->click(5, 5);
+    EXPECT_EQ(stage->dialog->ui->text_content->text(), "Typed slowly") << "the click printed the rest of the piece";
+    stage->skip();
+    host->frames(3);
+    EXPECT_EQ(stage->dialog->ui->text_content->text(), "Typed slowly") << "the piece deferred to the next frame";
+    EXPECT_EQ(completes, 3);
 }
 
 TEST_F(Scripter, AStopDuringAClickWaitLeavesTheMarkerShownUntilTheNextStart)

@@ -206,6 +206,7 @@ TEST_F(Stage, ASoundAlreadyPlayingOnlyGlidesInSecondsAnotherReplacesItAndAnEnded
         {"key":"wait","para":{"type":"click"}},
         {"key":"playSound","para":{"channel":"bgm","snd":"theme","volume":1,"loop":1,"transTime":2}},
         {"key":"wait","para":{"type":"click"}},
+        {"key":"playSound","para":{"channel":"bgm","snd":"theme","volume":0.8}},
         {"key":"playSound","para":{"channel":"bgm","snd":"bell","volume":0.3,"transTime":0}},
         {"key":"playSound","para":{"channel":"se","snd":"bell","volume":1,"loop":false,"transTime":0}},
         {"key":"stopSound","para":{"channel":"se"}},
@@ -240,6 +241,8 @@ TEST_F(Stage, ASoundAlreadyPlayingOnlyGlidesInSecondsAnotherReplacesItAndAnEnded
     EXPECT_DOUBLE_EQ(theme->volume(), 1);
 
     host->click(5, 5);
+    EXPECT_DOUBLE_EQ(theme->volume(), 0.8) << "played again without a time, it took the volume at once";
+    EXPECT_EQ(starts("theme"), 1);
     EXPECT_EQ(theme->status(), QoSound::STATUS_STOPPED) << "stopped at once, no cross-fade";
     EXPECT_EQ(channel("bgm")->sound->name(), "bell");
     EXPECT_DOUBLE_EQ(channel("bgm")->sound->volume(), 0.3);
