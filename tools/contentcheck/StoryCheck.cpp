@@ -45,12 +45,13 @@ const std::set<std::string, std::less<>> kKnownVariables{
     "kr.textDelay", "kr.dialogClickSkip", "nvzhuName", "jinglingName"};
 const std::set<std::string, std::less<>> kPlayerNames{"nvzhuName", "jinglingName"};
 
-// A command of the script format: the parameters its effect needs, those read as numbers, and whether
-// "layer" and "channel" name one of the project's.
+// A command of the script format: the parameters its effect needs, those read as numbers and those read
+// as texts, and whether "layer" and "channel" name one of the project's.
 struct Rule {
     std::string_view key;
     std::vector<std::string_view> needs;
     std::vector<std::string_view> numbers;
+    std::vector<std::string_view> texts;
     bool layer = false;
     bool channel = false;
     // "layer" may name the dialog box.
@@ -61,21 +62,21 @@ const std::vector<Rule>& rules()
 {
     static const std::vector<Rule> all{
         {"setLayer", {"layer", "img", "x", "y", "scaleX", "scaleY", "alpha", "bright"},
-            {"x", "y", "scaleX", "scaleY", "alpha", "bright", "mirrow"}, true},
+            {"x", "y", "scaleX", "scaleY", "alpha", "bright", "mirrow"}, {"layer", "img"}, true},
         {"moveLayer", {"layer", "x", "y", "scaleX", "scaleY", "alpha", "bright", "transTime"},
-            {"x", "y", "scaleX", "scaleY", "alpha", "bright", "transTime"}, true},
-        {"playSound", {"channel", "snd", "volume"}, {"volume", "transTime"}, false, true},
-        {"stopSound", {"channel"}, {}, false, true},
-        {"setSoundVolume", {"channel", "volume", "transTime"}, {"volume", "transTime"}, false, true},
-        {"text", {"text"}, {}},
-        {"tag", {}, {}},
-        {"", {}, {}},
-        {"top", {"layer"}, {}, true},
-        {"flash", {"time", "color", "layer"}, {"time"}, true, false, true},
-        {"shake", {"x", "y", "d", "layer"}, {"x", "y", "d"}, true, false, true},
-        {"event", {"event"}, {}},
-        {"para", {"paras"}, {}},
-        {"wait", {}, {"time"}},
+            {"x", "y", "scaleX", "scaleY", "alpha", "bright", "transTime"}, {"layer"}, true},
+        {"playSound", {"channel", "snd", "volume"}, {"volume", "transTime"}, {"channel", "snd"}, false, true},
+        {"stopSound", {"channel"}, {}, {"channel"}, false, true},
+        {"setSoundVolume", {"channel", "volume", "transTime"}, {"volume", "transTime"}, {"channel"}, false, true},
+        {"text", {"text"}, {}, {"text", "charaName", "nameSide"}},
+        {"tag", {}, {}, {}},
+        {"", {}, {}, {}},
+        {"top", {"layer"}, {}, {"layer"}, true},
+        {"flash", {"time", "color", "layer"}, {"time"}, {"color", "layer"}, true, false, true},
+        {"shake", {"x", "y", "d", "layer"}, {"x", "y", "d"}, {"layer"}, true, false, true},
+        {"event", {"event"}, {}, {"event"}},
+        {"para", {"paras"}, {}, {}},
+        {"wait", {}, {"time"}, {"type"}},
     };
     return all;
 }
@@ -277,12 +278,23 @@ void StoryCheck::checkCommand(Script& script, int index, const Value& command)
             fault_(script.file, index, fmt::format("{} lacks its parameter '{}'", key, needed));
         }
     }
-    for (std::string_view number : rule->numbers) {
-        const Value& value = para[number];
-        if (!value.isNothing() && !value.isNumber() && std::isnan(value.toNumber())) {
+    // As the engine reads them: a number is a JSON number or a text that reads as one, and a text a JSON
+    // text or a number.
+    auto mistyped = [&](std::string_view name, const char* what, auto fits) {
+        const Value& value = para[name];
+        if (!value.isNothing() && !fits(value)) {
             fault_(script.file, index,
-                fmt::format("{}'s parameter '{}' is not a number: '{}'", key, number, textOf(value)));
+                fmt::format(
+                    "{}'s parameter '{}' is not a {}: {}", key, name, what, tkit::utils::json::Json::encode(value)));
         }
+    };
+    for (std::string_view number : rule->numbers) {
+        mistyped(number, "number", [](const Value& value) {
+            return (value.isNumber() || value.isString()) && std::isfinite(value.toNumber());
+        });
+    }
+    for (std::string_view text : rule->texts) {
+        mistyped(text, "text", [](const Value& value) { return value.isString() || value.isNumber(); });
     }
     const std::string layer = textOf(para["layer"]);
     if (rule->layer && !para["layer"].isNothing() && !layers_.contains(layer) &&
