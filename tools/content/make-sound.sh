@@ -3,7 +3,9 @@
 #   make-sound.sh abc SCORE.abc OUT.mp3    a score: abc2midi, then fluidsynth with the General MIDI bank
 #   make-sound.sh sfx RECIPE.sfx OUT.mp3   an effect recipe: each line is a sox effect chain on silence
 # Effects are brought to one peak below full scale, the densest turned down to a ceiling of loudness; tunes to
-# one loudness well under the effects, so that one tune is as loud as the next. Nothing clips.
+# one loudness well under the effects, so that one tune is as loud as the next. A recipe with a "%%loop" line
+# is an ambience, a bed that loops under a scene: folded on its loop like a tune and levelled 6 dB under the
+# tunes. Nothing clips.
 set -euo pipefail
 
 kind="$1"
@@ -52,27 +54,28 @@ lengthen_gaps() {
     poke "$file" $((tag + 34)) $((crc >> 8)) $((crc & 255))
 }
 
+# A line "%%loop SECONDS" in a source makes it a loop of that length; in a score, it cuts the loop on the bar.
+loop=$(sed -n 's/^%%loop[[:space:]]\+\([0-9.]\+\).*/\1/p' "$source" | head -n1)
+
+# Folds a render's tail into its loop: every further loop's length of it is laid over the first, as it sounds
+# when the loop goes round (in floating point, so that the sum cannot clip before it is levelled).
+fold() {
+    local raw="$1" total start
+    total=$(soxi -D "$raw")
+    sox "$raw" -e floating-point "$work/mixed.wav" trim 0 "$loop"
+    start="$loop"
+    while awk -v s="$start" -v t="$total" 'BEGIN { exit !(s < t) }'; do
+        sox "$raw" -e floating-point "$work/part.wav" trim "$start"
+        sox -m -v 1 "$work/mixed.wav" -v 1 "$work/part.wav" "$work/sum.wav"
+        sox "$work/sum.wav" "$work/mixed.wav" trim 0 "$loop"
+        start=$(awk -v s="$start" -v l="$loop" 'BEGIN { print s + l }')
+    done
+}
+
 case "$kind" in
 abc)
     abc2midi "$source" -o "$work/tune.mid" -silent >/dev/null
     fluidsynth -ni -q -g 0.6 -r "$rate" -F "$work/raw.wav" "$bank" "$work/tune.mid" >/dev/null 2>&1
-    # A line "%%loop BARS-SECONDS" in the score cuts the loop on the bar and folds the tail into its start:
-    # every further loop's length of the render is laid over the first, as it sounds when the loop goes round
-    # (in floating point, so that the sum cannot clip before it is levelled).
-    loop=$(sed -n 's/^%%loop[[:space:]]\+\([0-9.]\+\).*/\1/p' "$source" | head -n1)
-    if [ -n "$loop" ]; then
-        total=$(soxi -D "$work/raw.wav")
-        sox "$work/raw.wav" -e floating-point "$work/mixed.wav" trim 0 "$loop"
-        start="$loop"
-        while awk -v s="$start" -v t="$total" 'BEGIN { exit !(s < t) }'; do
-            sox "$work/raw.wav" -e floating-point "$work/part.wav" trim "$start"
-            sox -m -v 1 "$work/mixed.wav" -v 1 "$work/part.wav" "$work/sum.wav"
-            sox "$work/sum.wav" "$work/mixed.wav" trim 0 "$loop"
-            start=$(awk -v s="$start" -v l="$loop" 'BEGIN { print s + l }')
-        done
-    else
-        cp "$work/raw.wav" "$work/mixed.wav"
-    fi
     ;;
 sfx)
     parts=()
@@ -80,28 +83,33 @@ sfx)
     while IFS= read -r line || [ -n "$line" ]; do
         line="${line%%#*}"
         [ -z "${line// /}" ] && continue
+        [[ "$line" == %%* ]] && continue
         n=$((n + 1))
         # shellcheck disable=SC2086 # the recipe's words are sox effect arguments, passed without a shell
         sox -n -r "$rate" -c 1 -b 16 "$work/part$n.wav" $line
         parts+=("$work/part$n.wav")
     done <"$source"
     [ "$n" -gt 0 ] || { echo "$source: an empty recipe" >&2; exit 1; }
-    if [ "$n" -eq 1 ]; then cp "${parts[0]}" "$work/mixed.wav"; else sox -m "${parts[@]}" "$work/mixed.wav"; fi
+    if [ "$n" -eq 1 ]; then cp "${parts[0]}" "$work/raw.wav"; else sox -m "${parts[@]}" "$work/raw.wav"; fi
     ;;
 *)
     echo "make-sound.sh: unknown kind '$kind'" >&2
     exit 2
     ;;
 esac
+if [ -n "$loop" ]; then fold "$work/raw.wav"; else cp "$work/raw.wav" "$work/mixed.wav"; fi
 
-if [ "$kind" = abc ]; then
+if [ "$kind" = abc ] || [ -n "$loop" ]; then
     # A tune's loudness is its RMS through the ear's weighting (a gentle cut below 38 Hz, a lift of 4 dB above
     # 1.7 kHz), measured with headroom so the filters cannot clip; it is brought to -23 dB, well under the
-    # effects, and no tune peaks above -6 dBFS.
+    # effects, and an ambience to -29 dB, under the music; neither peaks above -6 dBFS.
+    target=-23
+    [ "$kind" = abc ] || target=-29
     level=$(sox "$work/mixed.wav" -n gain -10 highpass 38 0.5q treble 4 1681 0.7071q stats 2>&1 |
         awk '/^RMS lev dB/ { print $4 + 10 }')
     top=$(sox "$work/mixed.wav" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
-    gain=$(awk -v level="$level" -v top="$top" 'BEGIN { g = -23 - level; if (top + g > -6) g = -6 - top; printf "%.2f", g }')
+    gain=$(awk -v target="$target" -v level="$level" -v top="$top" \
+        'BEGIN { g = target - level; if (top + g > -6) g = -6 - top; printf "%.2f", g }')
     sox "$work/mixed.wav" -r "$rate" -c 2 -b 16 -e signed-integer "$work/final.wav" gain "$gain"
 else
     # An effect peaks at -3 dBFS, unless that makes it louder than -12.5 dB over its loudest 0.4 s (the same
@@ -120,7 +128,7 @@ else
     gain=$(awk -v loudest="$loudest" 'BEGIN { g = -12.5 - loudest; printf "%.2f", (g < 0 ? g : 0) }')
     sox "$work/peaked.wav" -r "$rate" -c 2 -b 16 -e signed-integer "$work/final.wav" gain "$gain"
 fi
-if [ -n "${loop:-}" ]; then
+if [ -n "$loop" ]; then
     # A loop's two ends meet in the player, not in the file. An encoder that sees silence before the first
     # sample and after the last rings at both ends, and the seam ticks; so it is given a little of the loop's
     # end before its start and of its start after its end, and the encoder's delay and padding in the file's
