@@ -2,20 +2,7 @@
 # other (through the same weighting the build uses) and well clear of full scale; their loops' length and seam
 # are LoopSeamTest's, read by the game's own decoder. Of two effects, a knock keeps its peak just under full
 # scale and a held tone is turned down under the ceiling.
-function(measure file level peak)
-  # (the weighted level is measured 10 dB down, so that the weighting cannot clip: the same for both)
-  execute_process(COMMAND ${SOX} ${file} -n gain -10 highpass 38 0.5q treble 4 1681 0.7071q stats
-    ERROR_VARIABLE weighted RESULT_VARIABLE result)
-  execute_process(COMMAND ${SOX} ${file} -n stats ERROR_VARIABLE plain)
-  string(REGEX MATCH "RMS lev dB +([-0-9.]+)" _ "${weighted}")
-  set(rms ${CMAKE_MATCH_1})
-  string(REGEX MATCH "Pk lev dB +([-0-9.]+)" _ "${plain}")
-  set(${peak} ${CMAKE_MATCH_1} PARENT_SCOPE)
-  if(NOT result EQUAL 0 OR rms STREQUAL "")
-    message(FATAL_ERROR "cannot measure ${file}: ${weighted}")
-  endif()
-  set(${level} "${rms}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/SoundLevels.cmake)
 
 # Makes one sound from its fixture and measures it into NAME_level and NAME_peak.
 macro(make kind name)
