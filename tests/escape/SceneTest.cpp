@@ -220,6 +220,9 @@ TEST_F(SceneTest, TheEvidenceRingTurnsBothWaysAndOnlyTheBagIsTheRightPiece)
         press(cell, "presentfail");
         ++fails;
         EXPECT_EQ(cell->currentLabel(), "efail");
+        auto presented = clip(cell, "presented");
+        ASSERT_NE(presented, nullptr);
+        EXPECT_EQ(presented->currentLabel(), piece) << "the fail holds up the piece presented";
         EXPECT_EQ(stored()["totalfails"].toNumber(), fails);
         EXPECT_EQ(stored()["uniquefails"].toNumber(), 1);
         playTo(cell, 2192);

@@ -3,7 +3,10 @@
 
 #include "escape/ScriptedClip.h"
 
+#include "runtime/core/Log.h"
+
 #include <array>
+#include <memory>
 #include <string>
 
 namespace escape::scene {
@@ -14,6 +17,10 @@ public:
     static constexpr std::array<std::string_view, 6> kPieces = {"photo", "bag", "shovel", "device", "tape", "note"};
     static constexpr std::array<int, 6> kPageFrames = {1474, 1479, 1484, 1490, 1495, 1499};
     static constexpr std::string_view kRightPiece = "bag";
+    // The fail's first frame, where the Warden holds up the piece presented: the child `presented`, whose
+    // frames are labelled by the pieces.
+    static constexpr int kFailFrame = 2000;
+    static constexpr std::string_view kPresented = "presented";
 
     CellphoneScene_196()
     {
@@ -40,6 +47,44 @@ public:
         on("failtostart", {Step::documentPlays("MainMenu")});
         on("menu", {Step::documentPlays("title")});
     }
+
+    std::vector<Need> needs() const override
+    {
+        std::vector<Need> needs = ScriptedClip::needs();
+        needs.push_back({Need::Of::Child, kFailFrame, std::string(kPresented)});
+        return needs;
+    }
+
+protected:
+    using ScriptedClip::run;
+
+    void registerScripts() override
+    {
+        ScriptedClip::registerScripts();
+        addFrameScript(kFailFrame, {this, &CellphoneScene_196::holdUpPresented});
+    }
+
+    void run(const Step& step) override
+    {
+        // The fail is played from the page of the piece presented, and the page's label is its name.
+        if (step.kind == Step::Kind::PlayFrom && !step.words.empty() && step.word() == "efail") {
+            presented_ = currentFrameLabel();
+        }
+        ScriptedClip::run(step);
+    }
+
+private:
+    void holdUpPresented()
+    {
+        auto held = std::dynamic_pointer_cast<runtime::clip::MovieClip>(getChildByName(kPresented));
+        if (!held || presented_.empty() || held->labelFrame(presented_) == 0) {
+            runtime::core::Log::debug("{} cannot hold up the piece '{}' on frame {}", name(), presented_, kFailFrame);
+            return;
+        }
+        held->gotoAndStop(presented_);
+    }
+
+    std::string presented_;
 };
 
 } // namespace escape::scene
