@@ -99,9 +99,9 @@ void KodImgLayer::reset()
 void KodImgLayer::setBright(double value)
 {
     bright_ = value;
+    // The offsets are a flash's tint while one runs, and 0 otherwise: they stay, so the flash fades on.
     runtime::geom::ColorTransform transform = colorTransform();
     transform.redMultiplier = transform.greenMultiplier = transform.blueMultiplier = value;
-    transform.redOffset = transform.greenOffset = transform.blueOffset = 0;
     setColorTransform(transform);
 }
 

@@ -45,7 +45,7 @@ TEST_F(Scripter, AHundredThousandCommandsThatDoNotWaitRunInTheSameTurnWithoutDee
     constexpr int kCommands = 100000;
     const std::vector<std::string> kinds{R"({"key":"tag","para":{}})", R"({"key":"","para":{}})",
         R"({"key":"unknown","para":{}})", R"({"key":"wait","para":{"time":0}})",
-        R"({"key":"wait","para":{"type":"other"}})", R"({"key":"text","para":{"text":"a"}})", kProbe,
+        R"({"key":"wait","para":{"type":"other"}})", R"({"key":"text","para":{"text":"[cm]a"}})", kProbe,
         R"({"key":"para","para":{"paras":{"one":{"key":"story.count","value":1}}}})"};
     std::string exps = "[";
     for (int index = 0; index < kCommands; ++index) {
