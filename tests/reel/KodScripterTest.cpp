@@ -210,12 +210,21 @@ TEST_F(Scripter, AStopDuringAClickWaitLeavesTheMarkerShownUntilTheNextStart)
     EXPECT_FALSE(markerShown());
 }
 
-TEST_F(Scripter, AHostThatSkipsFromInsideACommandEndsTheRunThere)
+TEST_F(Scripter, AHostThatSkipsOrStartsAnotherStoryFromInsideACommandEndsTheRunThere)
 {
     stage->addEventListener("skipNow", [this](Event&) { stage->skip(); });
     start(std::string(R"([{"key":"event","para":{"event":"skipNow"}},)") + kProbe + "]");
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(probes, 0);
+
+    stage->addEventListener("switch", [this](Event&) {
+        start(std::string("[") + kProbe + R"(,{"key":"wait","para":{"type":"click"}},)" + kProbe + "]");
+    });
+    start(std::string(R"([{"key":"event","para":{"event":"switch"}},)") + kProbe + "," + kProbe + "]");
+    EXPECT_EQ(probes, 1) << "only the new story's first command ran";
+    host->click(5, 5);
+    EXPECT_EQ(probes, 2);
+    EXPECT_EQ(completes, 2);
 }
 
 TEST_F(Scripter, EventAndParaCommandsReachTheHostAndTheVariableTree)
