@@ -38,7 +38,10 @@ namespace {
 // The stage when the project gives no size: Mirel's.
 constexpr int kStageWidth = 800;
 constexpr int kStageHeight = 600;
-constexpr double kFrameRate = 30;
+// Mirel's frame rate, so that typing and fades step as they do in the game.
+constexpr double kFrameRate = 60;
+// Around the stage when the window is not of its proportions: the darkest plum of the story pictures.
+constexpr std::uint32_t kSurround = 0x160b14;
 // How long a reader takes at a click wait before the contact sheet's run clicks on.
 constexpr std::int64_t kClickPauseMs = 1000;
 // How long the loads of the project, the script and its files may take on the virtual clock.
@@ -184,6 +187,7 @@ int main(int argc, char** argv)
     const auto [width, height] = stageSize(folder);
     auto stage = runtime::core::make<runtime::display::Stage>(width, height);
     stage->setFrameRate(kFrameRate);
+    stage->setColor(kSurround);
     auto player = runtime::core::make<storyview::StoryPlayer>(stage, folder, script, std::move(settings));
     return out.empty() ? inWindow(stage, player) : contactSheet(stage, player, times, out, columns);
 }
