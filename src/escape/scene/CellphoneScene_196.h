@@ -17,8 +17,9 @@ public:
     static constexpr std::array<std::string_view, 6> kPieces = {"photo", "bag", "shovel", "device", "tape", "note"};
     static constexpr std::array<int, 6> kPageFrames = {1474, 1479, 1484, 1490, 1495, 1499};
     static constexpr std::string_view kRightPiece = "bag";
-    // The fail's first frame, where the Warden holds up the piece presented: the child `presented`, whose
-    // frames are labelled by the pieces.
+    // The fail and its first frame, where the Warden holds up the piece presented: the child `presented`,
+    // whose frames are labelled by the pieces. The frame has no row of steps, so its script is this one.
+    static constexpr std::string_view kFail = "efail";
     static constexpr int kFailFrame = 2000;
     static constexpr std::string_view kPresented = "presented";
 
@@ -37,7 +38,7 @@ public:
             on("eback" + number, {Step::playFrom("Evidence")});
         }
         on("presentsuccess", {Step::playFrom("ESuccess")});
-        on("presentfail", {Step::recordFail("cellphonefail"), Step::playFrom("efail")});
+        on("presentfail", {Step::recordFail("cellphonefail"), Step::playFrom(kFail)});
 
         at(2193, {Step::attach({"failretry"}), Step::advertRequest(), Step::attach({"failtostart", "menu"})});
         at(2203, {Step::countDisplay()});
@@ -67,7 +68,7 @@ protected:
     void run(const Step& step) override
     {
         // The fail is played from the page of the piece presented, and the page's label is its name.
-        if (step.kind == Step::Kind::PlayFrom && !step.words.empty() && step.word() == "efail") {
+        if (step.kind == Step::Kind::PlayFrom && !step.words.empty() && step.word() == kFail) {
             presented_ = currentFrameLabel();
         }
         ScriptedClip::run(step);
