@@ -1,16 +1,20 @@
 // What a frame of Quillmoor's heaviest cartoon, the chase, costs as the game plays it: the playheads move
 // and the changed part of the stage is drawn, frame by frame through the whole timeline (its fail shots
 // and the bold ending included, as no code stops it here). Prints the median frame, the 95th percentile,
-// and the median of the heaviest second, `name value unit`. The content is the built game's, beside the
+// the median of the heaviest second, and how many frames took longer than a thirtieth of a second (each
+// one a frame the player misses), `name value unit`. The content is the built game's, beside the
 // program, or the folder given as the first argument, read whole as the game reads it; a symbol named
 // after it measures another scene the same way. Then the hero alone, breathing before a ground that pans
 // a pixel a frame (as the chase's camera keeps the whole stage changing), plain and tinted as the chase
-// toasts him: a tint must cost about what the plain character does.
+// toasts him: a tint must cost about what the plain character does. Between frames the results of the
+// workers are delivered as a window's loop delivers them: while work is in flight the loop idles out the
+// rest of the frame's thirtieth of a second, and that idle time is not counted.
 
 #include "runtime/clip/ClipError.h"
 #include "runtime/clip/ClipReader.h"
 #include "runtime/clip/Library.h"
 #include "runtime/clip/MovieClip.h"
+#include "runtime/core/MainQueue.h"
 #include "runtime/display/Shape.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Stage.h"
@@ -23,6 +27,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace runtime;
@@ -33,6 +38,8 @@ namespace {
 constexpr int kStageWidth = 960;
 constexpr int kStageHeight = 540;
 constexpr int kSecond = 30;
+constexpr std::chrono::duration<double, std::milli> kFrameInterval{1000.0 / kSecond};
+constexpr std::chrono::milliseconds kIdleStep{1};
 constexpr const char* kScene = "escape.ChaseScene_628";
 constexpr const char* kGameFile = "quillmoor.clip";
 constexpr const char* kCharacter = "cast.Hedgehog.idle";
@@ -77,7 +84,18 @@ geom::ColorTransform tintOf(std::uint32_t rgb, double amount)
     return color;
 }
 
-// Each frame of a scene: the playheads move and the changed part of the stage is drawn.
+// Until the frame's interval is over, waits while workers have work in flight, as a window's loop sleeps
+// until its next frame.
+void idleOut(std::chrono::steady_clock::time_point frameStart)
+{
+    core::MainQueue& queue = core::MainQueue::instance();
+    while (queue.jobsInFlight() > 0 && std::chrono::steady_clock::now() - frameStart < kFrameInterval) {
+        std::this_thread::sleep_for(kIdleStep);
+    }
+}
+
+// Each frame of a scene: what the workers finished is delivered, the playheads move and the changed part
+// of the stage is drawn.
 std::vector<double> playFrames(display::Stage& stage, int frames, std::vector<std::uint32_t>& pixels,
     const std::function<void(int)>& beforeFrame = {})
 {
@@ -85,12 +103,14 @@ std::vector<double> playFrames(display::Stage& stage, int frames, std::vector<st
     costs.reserve(static_cast<std::size_t>(frames));
     for (int frame = 1; frame <= frames; ++frame) {
         auto start = std::chrono::steady_clock::now();
+        core::MainQueue::instance().drain();
         if (beforeFrame) {
             beforeFrame(frame);
         }
         stage.hostEnterFrame();
         stage.hostRender(pixels.data(), kStageWidth, kStageHeight, kStageWidth * 4);
         costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        idleOut(start);
     }
     return costs;
 }
@@ -152,9 +172,11 @@ int main(int argc, char** argv)
             median({costs.begin() + static_cast<std::ptrdiff_t>(from),
                 costs.begin() + static_cast<std::ptrdiff_t>(from + kSecond)}));
     }
+    auto late = std::count_if(costs.begin(), costs.end(), [](double cost) { return cost > kFrameInterval.count(); });
     print(symbol + ".frame_median", median(costs), "ms");
     print(symbol + ".frame_p95", percentile(costs, 0.95), "ms");
     print(symbol + ".heaviest_second_median", heaviest, "ms");
+    print(symbol + ".frames_over_interval", static_cast<double>(late), "frames");
 
     double plain = characterFrame(*library, {});
     double tinted = characterFrame(*library, tintOf(kToasted, kToastedAmount));

@@ -1,6 +1,8 @@
 #include "runtime/clip/ArtCache.h"
 
 #include "runtime/core/Log.h"
+#include "runtime/core/MainQueue.h"
+#include "runtime/core/Workers.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/SvgArt.h"
 
@@ -10,6 +12,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <sstream>
 
 namespace runtime::clip {
@@ -160,48 +163,44 @@ struct ArtCache::Documents {
         std::string text;
         bool ok = false;
     };
-    std::map<std::string, std::unique_ptr<Document>> byFile;
+    // Shared with the workers that read pieces of a document; none changes it once it is read.
+    std::map<std::string, std::shared_ptr<const Document>> byFile;
 
-    Document& get(const std::string& file)
+    std::shared_ptr<const Document> get(const std::string& file)
     {
         auto& slot = byFile[file];
         if (!slot) {
-            slot = std::make_unique<Document>();
-            pugi::xml_parse_result result = slot->xml.load_file(file.c_str());
-            slot->ok = result && slot->xml.document_element();
-            if (!slot->ok) {
+            auto document = std::make_shared<Document>();
+            pugi::xml_parse_result result = document->xml.load_file(file.c_str());
+            document->ok = result && document->xml.document_element();
+            if (!document->ok) {
                 core::Log::debug("[clip] cannot read the art '{}': {}", file, result.description());
             }
+            slot = std::move(document);
         }
-        return *slot;
+        return slot;
     }
 };
 
-ArtCache::ArtCache()
-    : documents_(std::make_unique<Documents>())
-{
-}
+// A piece being read on a worker, and what is to run once it is here.
+struct ArtCache::Reading {
+    std::shared_future<Piece> piece;
+    std::vector<std::function<void(const Piece&)>> ready;
+};
 
-ArtCache::~ArtCache() = default;
+namespace {
 
-const ArtCache::Piece& ArtCache::piece(const std::string& file, const std::string& id)
+// One element of a drawing (the whole drawing for an empty id) as art of its own; no art when it draws
+// nothing. Reads the document only, so it may run on a worker.
+ArtCache::Piece readPiece(const pugi::xml_document& xml, const std::string& file, const std::string& id)
 {
-    std::string key = file + "#" + id;
-    auto found = pieces_.find(key);
-    if (found != pieces_.end()) {
-        return found->second;
-    }
-    Piece& piece = pieces_[key];
-    auto& document = documents_->get(file);
-    if (!document.ok) {
-        return piece;
-    }
-    pugi::xml_node root = document.xml.document_element();
+    ArtCache::Piece piece;
+    pugi::xml_node root = xml.document_element();
     ViewBox box = viewBoxOf(root);
     try {
         if (id.empty()) {
             std::ostringstream text;
-            document.xml.save(text, "", pugi::format_raw);
+            xml.save(text, "", pugi::format_raw);
             piece.art = display::SvgArt::parse(text.str());
             double sx = piece.art->width() > 0 ? box.width / piece.art->width() : 1;
             double sy = piece.art->height() > 0 ? box.height / piece.art->height() : 1;
@@ -226,10 +225,85 @@ const ArtCache::Piece& ArtCache::piece(const std::string& file, const std::strin
     return piece;
 }
 
+} // namespace
+
+ArtCache::ArtCache()
+    : documents_(std::make_unique<Documents>())
+{
+}
+
+ArtCache::~ArtCache() = default;
+
+const ArtCache::Piece& ArtCache::piece(const std::string& file, const std::string& id)
+{
+    std::string key = file + "#" + id;
+    auto found = pieces_.find(key);
+    if (found != pieces_.end()) {
+        return found->second;
+    }
+    if (reading_.count(key) != 0) {
+        return settle(key);
+    }
+    auto document = documents_->get(file);
+    Piece& piece = pieces_[key];
+    if (document->ok) {
+        piece = readPiece(document->xml, file, id);
+    }
+    return piece;
+}
+
+void ArtCache::pieceAhead(const std::string& file, const std::string& id, std::function<void(const Piece&)> ready)
+{
+    std::string key = file + "#" + id;
+    auto found = pieces_.find(key);
+    if (found != pieces_.end()) {
+        ready(found->second);
+        return;
+    }
+    auto& reading = reading_[key];
+    if (reading) {
+        reading->ready.push_back(std::move(ready));
+        return;
+    }
+    auto document = documents_->get(file);
+    if (!document->ok) {
+        reading_.erase(key);
+        ready(pieces_[key]);
+        return;
+    }
+    reading = std::make_shared<Reading>();
+    reading->ready.push_back(std::move(ready));
+    auto promise = std::make_shared<std::promise<Piece>>();
+    reading->piece = promise->get_future().share();
+    std::weak_ptr<Reading> waiting = reading;
+    core::MainQueue::instance().beginJob();
+    core::Workers::run([document, file, id, promise, waiting, key, this] {
+        promise->set_value(readPiece(document->xml, file, id));
+        core::MainQueue::instance().endJob([waiting, key, this] {
+            // The cache still waits for it unless a frame took it meanwhile, or the cache is gone.
+            if (!waiting.expired()) {
+                settle(key);
+            }
+        });
+    });
+}
+
+const ArtCache::Piece& ArtCache::settle(const std::string& key)
+{
+    std::shared_ptr<Reading> reading = std::move(reading_.at(key));
+    reading_.erase(key);
+    Piece& piece = pieces_[key];
+    piece = reading->piece.get();
+    for (const auto& ready : reading->ready) {
+        ready(piece);
+    }
+    return piece;
+}
+
 bool ArtCache::has(const std::string& file, const std::string& id)
 {
-    auto& document = documents_->get(file);
-    return document.ok && (id.empty() || findId(document.xml.document_element(), id));
+    auto document = documents_->get(file);
+    return document->ok && (id.empty() || findId(document->xml.document_element(), id));
 }
 
 core::Ref<display::BitmapData> ArtCache::bitmap(const std::string& file, const std::string& id, double scale)

@@ -2,6 +2,7 @@
 
 #include "runtime/audio/Sound.h"
 #include "runtime/audio/SoundChannel.h"
+#include "runtime/clip/ArtAhead.h"
 #include "runtime/clip/Camera.h"
 #include "runtime/clip/Library.h"
 #include "runtime/clip/Playback.h"
@@ -55,6 +56,7 @@ void MovieClip::constructed()
     if (symbol_->hasCamera) {
         camera_ = std::make_unique<Camera>(symbol_->camera);
     }
+    ahead_ = std::make_unique<ArtAhead>(*library_, index_);
     showFrame(1);
 }
 
@@ -122,6 +124,9 @@ void MovieClip::jump(int frame, bool play)
     if (frame == frame_) {
         return; // no arrival: the frame's script has run already
     }
+    if (ahead_) {
+        ahead_->restartAt(frame);
+    }
     showFrame(frame);
     arrive(true);
     Playback::instance().runPending();
@@ -147,12 +152,30 @@ void MovieClip::advance()
             return;
         }
         next = 1;
+        if (ahead_) {
+            ahead_->restartAt(next);
+        }
     }
     if (next == frame_) {
         return;
     }
     showFrame(next);
+    lookAhead();
     arrive(false);
+}
+
+void MovieClip::lookAhead()
+{
+    const display::Stage* stage = this->stage();
+    if (!ahead_ || stage == nullptr) {
+        return;
+    }
+    ArtAhead::CameraAt camera;
+    if (camera_) {
+        camera = [this](int frame) { return cameraAt(frame); };
+    }
+    ahead_->lookFrom(
+        frame_, [this, stage] { return concatenatedMatrix().concat(stage->stageToDevice()); }, camera);
 }
 
 void MovieClip::showFrame(int frame)
@@ -165,6 +188,14 @@ void MovieClip::showFrame(int frame)
         timeline_->show(frame, nullptr, false);
         return;
     }
+    geom::Matrix view = cameraAt(frame);
+    bool moved = !(view == cameraView_);
+    cameraView_ = view;
+    timeline_->show(frame, &view, moved);
+}
+
+geom::Matrix MovieClip::cameraAt(int frame) const
+{
     double width = symbol_->viewWidth;
     double height = symbol_->viewHeight;
     if (width <= 0) {
@@ -172,10 +203,7 @@ void MovieClip::showFrame(int frame)
         width = stage != nullptr ? stage->authoredWidth() : kFallbackViewWidth;
         height = stage != nullptr ? stage->authoredHeight() : kFallbackViewHeight;
     }
-    geom::Matrix view = camera_->at(frame, width, height);
-    bool moved = !(view == cameraView_);
-    cameraView_ = view;
-    timeline_->show(frame, &view, moved);
+    return camera_->at(frame, width, height);
 }
 
 void MovieClip::arrive(bool jumped)

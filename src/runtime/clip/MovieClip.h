@@ -19,6 +19,7 @@ class SoundChannel;
 
 namespace runtime::clip {
 
+class ArtAhead;
 class Camera;
 class Library;
 class TimelineIndex;
@@ -75,6 +76,9 @@ private:
     void runArrival();
     void jump(int frame, bool play);
     void showFrame(int frame);
+    geom::Matrix cameraAt(int frame) const;
+    // Has the art of the frames ahead prepared while the clip plays on.
+    void lookAhead();
     void arrive(bool jumped);
     void stopMusic();
     void onAddedToStage();
@@ -85,6 +89,7 @@ private:
     std::shared_ptr<const TimelineIndex> index_;
     std::unique_ptr<TimelineState> timeline_;
     std::unique_ptr<Camera> camera_;
+    std::unique_ptr<ArtAhead> ahead_;
     geom::Matrix cameraView_;
     int frame_ = 1;
     int total_ = 1;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -23,7 +24,60 @@ namespace {
 constexpr double kDefaultSide = 100;
 // A scale on a step counts as that step despite rounding.
 constexpr double kStepTolerance = 1e-9;
+// Tells the drawings of pictures apart; game thread only.
+std::uint64_t nextTicket = 0;
 } // namespace
+
+// The prepared pictures of all art waiting for one of the few workers they may use, first come first
+// served; game thread only.
+class SvgArt::Preparations {
+public:
+    static Preparations& instance()
+    {
+        static Preparations preparations;
+        return preparations;
+    }
+
+    void add(const SvgArt& art, std::uint64_t ticket)
+    {
+        waiting_.push_back({art.self<SvgArt>(), ticket});
+        startWaiting();
+    }
+    // A prepared picture's worker is free again.
+    void finished()
+    {
+        --running_;
+        startWaiting();
+    }
+
+private:
+    struct Waiting {
+        core::WeakRef<const SvgArt> art;
+        std::uint64_t ticket;
+    };
+
+    void startWaiting()
+    {
+        while (running_ < kPreparedAtOnce && !waiting_.empty()) {
+            Waiting next = std::move(waiting_.front());
+            waiting_.pop_front();
+            auto art = next.art.lock();
+            if (!art) {
+                continue;
+            }
+            // A frame may have needed the picture meanwhile and drawn it itself.
+            auto drawing = std::find_if(
+                art->drawing_.begin(), art->drawing_.end(), [&](const Drawing& d) { return d.ticket == next.ticket; });
+            if (drawing != art->drawing_.end() && !drawing->result.valid()) {
+                ++running_;
+                art->startDrawing(*drawing, true);
+            }
+        }
+    }
+
+    std::deque<Waiting> waiting_;
+    std::size_t running_ = 0;
+};
 
 struct SvgArt::Handle {
     RsvgHandle* handle = nullptr;
@@ -93,9 +147,19 @@ void SvgArt::render(_cairo* cr) const
     rsvg_handle_render_document(handle_->handle, cr, &viewport, nullptr);
 }
 
+double SvgArt::stepFor(double scale)
+{
+    return std::pow(kScaleStep, std::ceil(std::log(scale) / std::log(kScaleStep) - kStepTolerance));
+}
+
+std::vector<SvgArt::Drawing>::iterator SvgArt::drawingAt(double step) const
+{
+    return std::find_if(drawing_.begin(), drawing_.end(), [&](const Drawing& d) { return d.scale == step; });
+}
+
 const SvgArt::Picture* SvgArt::pictureFor(double scale) const
 {
-    double step = std::pow(kScaleStep, std::ceil(std::log(scale) / std::log(kScaleStep) - kStepTolerance));
+    double step = stepFor(scale);
     auto found = std::find_if(pictures_.begin(), pictures_.end(), [&](const Picture& p) { return p.scale == step; });
     if (found != pictures_.end()) {
         std::rotate(pictures_.begin(), found, found + 1);
@@ -105,27 +169,83 @@ const SvgArt::Picture* SvgArt::pictureFor(double scale) const
     if (pixels > kMaxPicturePixels) {
         return nullptr;
     }
+    auto drawing = drawingAt(step);
     if (pixels <= kDrawAheadPixels || pictures_.empty()) {
-        keep({step, rasterize(step)});
+        keep(drawing != drawing_.end() ? take(drawing) : drawPicture(step));
         return &pictures_.front();
     }
-    if (drawingAhead_ == 0) {
-        drawingAhead_ = step;
-        core::Ref<const SvgArt> art = self<SvgArt>();
-        core::MainQueue::instance().beginJob();
-        core::Workers::run([art, step] {
-            core::Ref<BitmapData> bitmap = art->rasterize(step);
-            core::MainQueue::instance().endJob([art, step, bitmap] {
-                art->drawingAhead_ = 0;
-                art->keep({step, bitmap});
-            });
-        });
+    if (drawing_.empty()) {
+        Drawing& ahead = drawing_.emplace_back(Drawing{step, ++nextTicket, {}});
+        startDrawing(ahead, false);
     }
     // Meanwhile the picture nearest in scale stands in.
     auto nearest = std::min_element(pictures_.begin(), pictures_.end(), [&](const Picture& a, const Picture& b) {
         return std::abs(std::log(a.scale / step)) < std::abs(std::log(b.scale / step));
     });
     return &*nearest;
+}
+
+void SvgArt::startDrawing(Drawing& drawing, bool prepared) const
+{
+    auto promise = std::make_shared<std::promise<Picture>>();
+    drawing.result = promise->get_future().share();
+    core::Ref<const SvgArt> art = self<SvgArt>();
+    double step = drawing.scale;
+    std::uint64_t ticket = drawing.ticket;
+    core::MainQueue::instance().beginJob();
+    core::Workers::run([art, step, ticket, promise, prepared] {
+        try {
+            promise->set_value(art->drawPicture(step));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+        core::MainQueue::instance().endJob([art, ticket, prepared] {
+            if (prepared) {
+                Preparations::instance().finished();
+            }
+            art->arrived(ticket);
+        });
+    });
+}
+
+void SvgArt::arrived(std::uint64_t ticket) const
+{
+    auto drawing = std::find_if(drawing_.begin(), drawing_.end(), [&](const Drawing& d) { return d.ticket == ticket; });
+    if (drawing == drawing_.end()) {
+        return; // a frame took it already
+    }
+    Picture picture = take(drawing);
+    if (!hasPicture(picture.scale)) {
+        keep(std::move(picture));
+    }
+}
+
+SvgArt::Picture SvgArt::take(std::vector<Drawing>::iterator drawing) const
+{
+    Drawing taken = std::move(*drawing);
+    drawing_.erase(drawing);
+    return taken.result.valid() ? taken.result.get() : drawPicture(taken.scale);
+}
+
+void SvgArt::prepare(double scale) const
+{
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        return;
+    }
+    double step = stepFor(scale);
+    if (bounds_.width * bounds_.height * step * step > kMaxPicturePixels || hasPicture(step) ||
+        drawingAt(step) != drawing_.end()) {
+        return;
+    }
+    std::uint64_t ticket = ++nextTicket;
+    drawing_.push_back({step, ticket, {}});
+    Preparations::instance().add(*this, ticket);
+}
+
+bool SvgArt::hasPicture(double scale) const
+{
+    double step = stepFor(scale);
+    return std::any_of(pictures_.begin(), pictures_.end(), [&](const Picture& p) { return p.scale == step; });
 }
 
 void SvgArt::keep(Picture picture) const
@@ -157,7 +277,7 @@ void SvgArt::paint(_cairo* cr, double alpha, const geom::ColorTransform& color) 
     const BitmapData& bitmap = colour.isIdentity() ? *picture->bitmap : tinted(*picture, colour);
     cairo_save(cr);
     cairo_scale(cr, 1 / picture->scale, 1 / picture->scale);
-    cairo_set_source_surface(cr, bitmap.surface(), 0, 0);
+    cairo_set_source_surface(cr, bitmap.surface(), picture->x, picture->y);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
@@ -227,6 +347,52 @@ core::Ref<BitmapData> SvgArt::rasterize(double scale) const
     return picture;
 }
 
+SvgArt::Picture SvgArt::drawPicture(double scale) const
+{
+    core::Ref<BitmapData> whole = rasterize(scale);
+    const std::vector<std::uint32_t>& pixels = whole->pixels();
+    int width = whole->width();
+    int height = whole->height();
+    int left = width;
+    int right = -1;
+    int top = height;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
+        int first = 0;
+        while (first < width && row[first] == 0) {
+            ++first;
+        }
+        if (first == width) {
+            continue;
+        }
+        int last = width - 1;
+        while (row[last] == 0) {
+            --last;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) {
+        return {scale, core::make<BitmapData>(1, 1, true, 0), 0, 0}; // the art covers nothing at all
+    }
+    if (left == 0 && top == 0 && right == width - 1 && bottom == height - 1) {
+        return {scale, std::move(whole), 0, 0};
+    }
+    // Every pixel cut off is transparent black, as outside the picture: drawn either way, the art
+    // comes out the same to the last bit.
+    int cutWidth = right - left + 1;
+    int cutHeight = bottom - top + 1;
+    std::vector<std::uint32_t> cut(static_cast<std::size_t>(cutWidth) * static_cast<std::size_t>(cutHeight));
+    for (int y = 0; y < cutHeight; ++y) {
+        const std::uint32_t* from = pixels.data() + static_cast<std::ptrdiff_t>(top + y) * width + left;
+        std::copy(from, from + cutWidth, cut.begin() + static_cast<std::ptrdiff_t>(y) * cutWidth);
+    }
+    return {scale, core::make<BitmapData>(cutWidth, cutHeight, std::move(cut), true), left, top};
+}
+
 bool SvgArt::covers(double x, double y) const
 {
     if (!bounds_.contains(x, y)) {
@@ -244,8 +410,8 @@ bool SvgArt::covers(double x, double y) const
         }
         picture = &coverage_;
     }
-    auto px = static_cast<int>(std::floor(x * picture->scale));
-    auto py = static_cast<int>(std::floor(y * picture->scale));
+    auto px = static_cast<int>(std::floor(x * picture->scale)) - picture->x;
+    auto py = static_cast<int>(std::floor(y * picture->scale)) - picture->y;
     return (picture->bitmap->getPixel32(px, py) >> 24) != 0;
 }
 

@@ -7,6 +7,8 @@
 #include "runtime/geom/ColorTransform.h"
 #include "runtime/geom/Rectangle.h"
 
+#include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,8 +42,16 @@ public:
     // The same, with the colour part of a transform (its alpha is ignored) applied to the art. A tinted
     // picture is kept beside the plain one, so that a tinted part costs what a plain one does.
     void paint(_cairo* cr, double alpha, const geom::ColorTransform& color) const;
-    // The art as a picture at `scale` device pixels per unit. It may run on a worker thread (for a
-    // backdrop rasterised ahead of its shot), as long as no other thread uses this art meanwhile.
+    // Has the picture for drawing at `scale` drawn on a worker, for art about to be shown (a backdrop
+    // ahead of its shot): once it is delivered between frames, the first frame that shows the art
+    // copies it instead of drawing the art. A frame that needs the picture before then takes it from the
+    // worker, waiting for it if need be. Nothing is done when the picture is kept or under way already,
+    // or would be too large to keep. Game thread only.
+    void prepare(double scale) const;
+    // Whether drawing at `scale` finds its picture kept.
+    bool hasPicture(double scale) const;
+    // The art as a picture at `scale` device pixels per unit. It may run on a worker thread, as long as
+    // no other thread uses this art meanwhile.
     core::Ref<BitmapData> rasterize(double scale) const;
     // Whether the art covers a point of its own units with an alpha above zero.
     bool covers(double x, double y) const;
@@ -60,16 +70,43 @@ public:
     static constexpr double kDrawAheadPixels = 512.0 * 512.0;
     // The longest side of the picture that answers the pointer when the art has not been drawn.
     static constexpr double kCoverageSide = 512.0;
+    // Pictures prepared ahead are drawn on at most this many workers at once, so that loads and sounds
+    // streaming from the others do not wait behind a row of backdrops.
+    static constexpr std::size_t kPreparedAtOnce = 2;
 
 private:
+    // A picture at a scale, cut down to the pixels the art covers: the rest of its area is transparent,
+    // and drawing it only spent time. (x, y) is where the cut lies in the whole picture.
     struct Picture {
         double scale;
         core::Ref<BitmapData> bitmap;
+        int x = 0;
+        int y = 0;
     };
-    // The picture to draw at `scale`: the one at the step above it, made now when it is small or none
-    // other exists, else the nearest one while a worker makes it. Null when it would be too large.
+    // The art drawn at a scale and cut down to what it covers; on any thread, as rasterize().
+    Picture drawPicture(double scale) const;
+    // A picture a worker draws, or one prepared that waits for a free worker (no result yet).
+    struct Drawing {
+        double scale;
+        std::uint64_t ticket;
+        std::shared_future<Picture> result;
+    };
+    class Preparations;
+
+    // The scale of the picture kept for drawing at `scale`: the step at or above it.
+    static double stepFor(double scale);
+    // The picture to draw at `scale`: the one at the step above it, made now (or taken from the worker
+    // that makes it) when it is small or none other exists, else the nearest one while a worker makes
+    // it. Null when it would be too large.
     const Picture* pictureFor(double scale) const;
     void keep(Picture picture) const;
+    std::vector<Drawing>::iterator drawingAt(double step) const;
+    // Sets a worker on the picture of a drawing, one of those prepared ahead or not; its result is kept
+    // when it arrives.
+    void startDrawing(Drawing& drawing, bool prepared) const;
+    void arrived(std::uint64_t ticket) const;
+    // The drawing's picture, now: the worker's (waited for), or drawn here when none has begun it.
+    Picture take(std::vector<Drawing>::iterator drawing) const;
     // A picture recoloured once and kept for as long as its colour and the plain picture serve.
     struct TintedPicture {
         core::Ref<BitmapData> plain;
@@ -84,7 +121,7 @@ private:
     geom::Rectangle bounds_;
     mutable std::vector<Picture> pictures_;     // most recently used first
     mutable std::vector<TintedPicture> tinted_; // most recently used first
-    mutable double drawingAhead_ = 0;           // the scale a worker draws now, 0 for none
+    mutable std::vector<Drawing> drawing_;      // pictures under way
     mutable Picture coverage_{0, nullptr};
 };
 
