@@ -1,0 +1,18 @@
+#include "mirel/Registration.h"
+
+#include "common/utils/QoObject.h"
+#include "mirel/element/CardVo.h"
+#include "mirel/element/ClothVo.h"
+#include "mirel/element/TaskVo.h"
+
+namespace mirel {
+
+void registerClasses()
+{
+    using common::utils::QoObject;
+    QoObject::registerRecord<element::TaskVo>("net.tesmo.mirel.element.TaskVo");
+    QoObject::registerRecord<element::CardVo>("net.tesmo.mirel.element.CardVo");
+    QoObject::registerRecord<element::ClothVo>("net.tesmo.mirel.element.ClothVo");
+}
+
+} // namespace mirel

@@ -1,0 +1,66 @@
+#include "mirel/element/ClothVo.h"
+
+#include "mirel/data/SheetError.h"
+#include "mirel/data/Table.h"
+#include "runtime/core/Convert.h"
+
+#include <algorithm>
+#include <string>
+
+namespace mirel::element {
+
+bool ClothVo::hasTable() const { return data::Table::cloth(id) != nullptr; }
+
+const data::ClothRow& ClothVo::table() const
+{
+    if (const data::ClothRow* row = data::Table::cloth(id)) {
+        return *row;
+    }
+    throw data::SheetError("clothes has no garment " + std::to_string(id));
+}
+
+const data::LayerRow* ClothVo::layerRow() const { return data::Table::layer(layer()); }
+
+std::vector<double> ClothVo::ct() const
+{
+    const data::LayerRow* row = layerRow();
+    return row ? row->ct : std::vector<double>();
+}
+
+double ClothVo::gradeValue() const
+{
+    const data::LayerRow* row = layerRow();
+    return row ? row->gradeValue : 0;
+}
+
+std::optional<runtime::geom::Rectangle> ClothVo::area() const
+{
+    const data::LayerRow* row = layerRow();
+    const runtime::geom::Rectangle* rect = row ? data::Table::area(row->area) : nullptr;
+    return rect ? std::optional(*rect) : std::nullopt;
+}
+
+std::int32_t ClothVo::rqFlag() const
+{
+    const data::GameSettings& settings = data::Table::settings2();
+    const double steps = (rq() - settings.rq_base_value.get()) / settings.rq_star_value.get();
+    return std::max(runtime::core::convert::toInt32(steps), 0) + 1;
+}
+
+const std::map<std::string, double, std::less<>>& ClothVo::type_valueDic() const
+{
+    if (!scales_) {
+        std::map<std::string, double, std::less<>> scales;
+        for (const data::NamedValue& scale : type_value()) {
+            const std::size_t comma = scale.name.find(',');
+            scales.insert_or_assign(scale.name.substr(0, comma), kScaleEnds - scale.value);
+            if (comma != std::string::npos) {
+                scales.insert_or_assign(scale.name.substr(comma + 1), scale.value);
+            }
+        }
+        scales_ = std::move(scales);
+    }
+    return *scales_;
+}
+
+} // namespace mirel::element
