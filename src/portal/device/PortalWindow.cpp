@@ -1,0 +1,52 @@
+#include "portal/device/PortalWindow.h"
+
+#include "common/view/FF.h"
+#include "tkit/ui/SkinError.h"
+
+namespace portal::device {
+
+PortalWindow::PortalWindow(std::string symbol)
+    : symbol_(std::move(symbol))
+{
+    buffMode = false;
+}
+
+runtime::core::Ref<runtime::display::DisplayObject> PortalWindow::skinSymbol()
+{
+    auto skin = common::view::FF::getMC(symbol_);
+    if (!skin) {
+        throw tkit::ui::SkinError("the portal's window skin is not in the library: " + symbol_);
+    }
+    return skin;
+}
+
+void PortalWindow::place(const runtime::core::Ref<tkit::ui::UIComponent>& ui)
+{
+    ui->setPosition(-ui->width() / 2, -ui->height() / 2);
+    addChild(ui);
+    stageResizeAndKeepInCenter();
+}
+
+void PortalWindow::showButtons(const Buttons& buttons, const std::vector<std::string>& captions)
+{
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setVisible(i < captions.size());
+        if (i < captions.size()) {
+            buttons[i]->setText(captions[i]);
+        }
+    }
+}
+
+std::optional<std::size_t> PortalWindow::clicked(const Buttons& buttons, const runtime::core::Event& event)
+{
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i].get() == event.currentTarget()) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+void PortalWindow::stageResizeAndKeepInCenter() { BasePopPanel::stageResizeAndKeepInCenter(); }
+
+} // namespace portal::device

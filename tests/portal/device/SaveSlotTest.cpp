@@ -1,0 +1,144 @@
+// The device portal's save slots: the window that opens a record or takes an empty slot for a fresh one,
+// saving into the slot chosen, each profile's own slots, and what the player is told when they fail.
+
+#include "PortalTestSupport.h"
+
+#include "common/view/alert/YesNoPanel.h"
+#include "portal/device/SlotPanel.h"
+
+using namespace portaltest;
+using portal::device::SaveSlots;
+using portal::device::SlotPanel;
+
+namespace {
+constexpr const char* kFresh = R"({"name":"","level":1})";
+} // namespace
+
+class SaveSlotTest : public PortalFixture {
+protected:
+    // Opens the save-slot window and lets it take the pointer.
+    Ref<portal::device::SlotPanelUI> openSlots()
+    {
+        portal->showSaveSlots("新的开始！", kFresh);
+        settle();
+        EXPECT_NE(portal->slotPanel(), nullptr);
+        return portal->slotPanel() ? portal->slotPanel()->ui : nullptr;
+    }
+};
+
+TEST_F(SaveSlotTest, TakingAnEmptySlotStoresTheFreshRecordThereAndLaterSavesReplaceIt)
+{
+    logIn("Lina");
+    auto ui = openSlots();
+    EXPECT_EQ(ui->text_title->text(), SlotPanel::kTitle);
+    for (const auto& button : ui->slotButtons()) {
+        EXPECT_NE(button->inText.find(SlotPanel::kEmpty), std::string::npos);
+    }
+    clickOn(*ui->slot_3);
+    auto taken = answer();
+    EXPECT_EQ(taken.type, PortalEvent::SAVE_BACK_INDEX);
+    EXPECT_EQ(taken.ret["index"], Value(2));
+    EXPECT_EQ(portal->slotPanel(), nullptr) << "the window left";
+
+    portal->saveToSlot("Lina LV:3", R"({"level":3})", false, 2);
+    auto saved = answer();
+    EXPECT_EQ(saved.type, PortalEvent::SAVE_USER_DATA);
+    EXPECT_EQ(saved.ret["index"], Value(2));
+
+    // The next run opens the record that was saved last, under the title it was saved with.
+    ui = openSlots();
+    EXPECT_EQ(ui->slot_3->inText, "档案3  Lina LV:3\n2026-03-05 10:20");
+    clickOn(*ui->slot_3);
+    auto opened = answer();
+    EXPECT_EQ(opened.type, PortalEvent::GET_USER_DATA);
+    EXPECT_EQ(opened.ret["index"], Value(2));
+    EXPECT_EQ(opened.ret["data"], Value(R"({"level":3})"));
+
+    // What the window showed is what is on disk.
+    std::ifstream file(folder / runtime::io::Storage::fileNameOf("portal"));
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("Lina LV:3"), std::string::npos);
+}
+
+TEST_F(SaveSlotTest, EachProfileHasItsOwnSlots)
+{
+    logIn("Lina");
+    clickOn(*openSlots()->slot_1);
+    EXPECT_EQ(answer().type, PortalEvent::SAVE_BACK_INDEX);
+    portal->signOut();
+    answers();
+    logIn("Mira");
+    auto ui = openSlots();
+    EXPECT_NE(ui->slot_1->inText.find(SlotPanel::kEmpty), std::string::npos);
+}
+
+TEST_F(SaveSlotTest, ASlotThatCannotBeWrittenLeavesTheWindowOpenToChooseAgain)
+{
+    logIn("Lina");
+    auto ui = openSlots();
+    disk->failing = true;
+    clickOn(*ui->slot_1);
+    EXPECT_EQ(answer().type, PortalEvent::NET_SAVE_ERROR);
+    EXPECT_NE(portal->slotPanel(), nullptr);
+    EXPECT_TRUE(SaveSlots(std::make_shared<portal::device::PortalArea>()).at(portal->account()->id, 0).empty())
+        << "the failed write is not kept in memory either";
+    disk->failing = false;
+    clickOn(*ui->slot_1);
+    EXPECT_EQ(answer().type, PortalEvent::SAVE_BACK_INDEX);
+}
+
+TEST_F(SaveSlotTest, RequestsThatCannotBeServedAnswerWithTheirNotice)
+{
+    // No account yet: the window cannot open, and nothing can be saved.
+    portal->showSaveSlots("新的开始！", kFresh);
+    auto refused = answer();
+    EXPECT_EQ(refused.type, PortalEvent::GET_DATA_EXCEP);
+    EXPECT_EQ(refused.ret["status"], Value(DevicePortal::kNotLoggedIn));
+    portal->saveToSlot("t", "{}", false, 0);
+    EXPECT_EQ(answer().type, PortalEvent::NET_SAVE_ERROR);
+
+    logIn("Lina");
+    for (int index : {-1, SaveSlots::kCount}) {
+        portal->saveToSlot("t", "{}", false, index);
+        EXPECT_EQ(answer().type, PortalEvent::NET_SAVE_ERROR) << "slot " << index;
+    }
+    disk->failing = true;
+    portal->saveToSlot("t", "{}", false, 0);
+    EXPECT_EQ(answer().type, PortalEvent::NET_SAVE_ERROR);
+}
+
+TEST_F(SaveSlotTest, ASecondPortalOnTheSameSlotsIsToldTheGameIsOpenTwice)
+{
+    logIn("Lina");
+    openSlots();
+    auto second = newPortal();
+    second->showSaveSlots("新的开始！", kFresh);
+    EXPECT_EQ(answer().type, PortalEvent::MULTIPLE_ERROR);
+    EXPECT_EQ(second->slotPanel(), nullptr);
+}
+
+TEST_F(SaveSlotTest, AskingFirstOverwritesAFilledSlotOnlyWhenThePlayerAgrees)
+{
+    logIn("Lina");
+    portal->saveToSlot("first", "1", true, 0);
+    EXPECT_EQ(answer().type, PortalEvent::SAVE_USER_DATA) << "an empty slot is not asked about";
+
+    const int before = common::view::alert::YesNoPanel::openCount();
+    portal->saveToSlot("second", "2", true, 0);
+    EXPECT_EQ(common::view::alert::YesNoPanel::openCount(), before + 1);
+    settle();
+    // The question's second button declines.
+    auto dialogs = common::system::AppLayer::app()->LAYER_PANEL->children();
+    auto question = std::dynamic_pointer_cast<common::view::alert::YesNoPanel>(dialogs.back());
+    ASSERT_NE(question, nullptr);
+    clickOn(*question->ui->btn_no);
+    EXPECT_EQ(answer().type, PortalEvent::NET_SAVE_ERROR);
+    portal->saveToSlot("third", "3", true, 0);
+    settle();
+    question = std::dynamic_pointer_cast<common::view::alert::YesNoPanel>(
+        common::system::AppLayer::app()->LAYER_PANEL->children().back());
+    clickOn(*question->ui->btn_yes);
+    EXPECT_EQ(answer().type, PortalEvent::SAVE_USER_DATA);
+    EXPECT_EQ(SaveSlots(std::make_shared<portal::device::PortalArea>()).at(portal->account()->id, 0).data, "3");
+}
