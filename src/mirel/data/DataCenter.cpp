@@ -5,6 +5,7 @@
 #include "mirel/data/SheetError.h"
 #include "mirel/data/SheetFields.h"
 #include "mirel/data/Table.h"
+#include "runtime/clip/Library.h"
 #include "runtime/clip/MovieClip.h"
 #include "runtime/core/Json.h"
 #include "tkit/utils/ObjectUtil.h"
@@ -105,9 +106,12 @@ Map keyed(const Sheet& sheet, std::string_view field, std::string_view key, Read
 
 Table::Rects readAreas()
 {
-    const auto clip = common::view::FF::getMC(DataCenter::kAreaSymbol);
+    const std::string symbol(DataCenter::kAreaSymbol);
+    const auto clip = common::view::FF::getMC(symbol);
     if (!clip) {
-        throw SheetError("the art has no symbol \"" + std::string(DataCenter::kAreaSymbol) + "\"");
+        // A sprite of that name is not found as a clip; say so rather than that it is missing.
+        throw SheetError(runtime::clip::Library::shared()->has(symbol) ? "the art's \"" + symbol + "\" is not a clip"
+                                                                       : "the art has no symbol \"" + symbol + "\"");
     }
     Table::Rects areas;
     for (auto& [name, rect] : tkit::utils::Rectanger::pickUpRect(*clip, std::string(DataCenter::kAreaPrefix))) {

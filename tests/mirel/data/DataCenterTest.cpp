@@ -189,18 +189,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadSheets,
         return name;
     });
 
-TEST_F(Sheets, AMissingRectangleSymbolStopsTheStartUp)
+struct BadSymbol {
+    const char* what;
+    // The clip text of the symbol; empty for none.
+    const char* clip;
+    const char* named;
+};
+
+class BadSymbols : public SheetFixture, public ::testing::WithParamInterface<BadSymbol> {};
+
+TEST_P(BadSymbols, StopTheStartUpBeforeAnyTableIsKept)
 {
-    areaSymbol.clear();
+    areaSymbol = GetParam().clip;
     place();
     try {
         DataCenter::getIns()->startUp();
         FAIL() << "the start-up went on";
     } catch (const SheetError& error) {
-        EXPECT_THAT(error.what(), HasSubstr("ui.imgarea"));
+        EXPECT_THAT(error.what(), HasSubstr(GetParam().named));
     }
     EXPECT_TRUE(Table::clothes().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadSymbols,
+    ::testing::Values(BadSymbol{"missing", "", "has no symbol \"ui.imgarea\""},
+        BadSymbol{"sprite", "sprite ui.imgarea\n  shape as area_default rect=0,0,120,160 fill=#ffffff\n",
+            "\"ui.imgarea\" is not a clip"}),
+    [](const auto& testCase) { return std::string(testCase.param.what); });
 
 } // namespace
 } // namespace mirel_test
