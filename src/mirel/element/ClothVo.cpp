@@ -40,6 +40,14 @@ std::optional<runtime::geom::Rectangle> ClothVo::area() const
     return rect ? std::optional(*rect) : std::nullopt;
 }
 
+bool ClothVo::has(const runtime::core::Value& owned) const { return owned[std::to_string(id)].toBoolean(); }
+
+std::int32_t ClothVo::getTime(const runtime::core::Value& times) const
+{
+    const runtime::core::Value& time = times[std::to_string(id)];
+    return time.isNothing() ? 0 : time.toInt();
+}
+
 std::int32_t ClothVo::rqFlag() const
 {
     const data::GameSettings& settings = data::Table::settings2();

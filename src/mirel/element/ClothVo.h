@@ -5,6 +5,7 @@
 #include "common/utils/QoObject.h"
 #include "mirel/data/ClothRow.h"
 #include "mirel/data/LayerRow.h"
+#include "runtime/core/Value.h"
 #include "runtime/geom/Rectangle.h"
 
 #include <cstdint>
@@ -48,6 +49,11 @@ public:
     double gradeValue() const;
     // The thumbnail rectangle that the layer row names; none when there is no such row or rectangle.
     std::optional<runtime::geom::Rectangle> area() const;
+
+    // Whether a player's garments (garment id → true, as the player record keeps them) hold this one.
+    bool has(const runtime::core::Value& owned) const;
+    // When a player got the garment, from the record's times by garment id; 0 when it never did.
+    std::int32_t getTime(const runtime::core::Value& times) const;
 
     // Popularity stars: one, and one more for each "rq_star_value" of popularity above "rq_base_value".
     std::int32_t rqFlag() const;

@@ -88,6 +88,17 @@ TEST_F(Records, AGarmentReadsItsLayerRowAndTheRectangleItNames)
     EXPECT_FALSE(ClothVo(3).area()) << "a layer row may name a rectangle the art lacks";
 }
 
+TEST_F(Records, AGarmentIsOwnedByItsEntryInThePlayersGarmentsAndDatedByItsTime)
+{
+    const auto owned = runtime::core::json::parse(R"({"1": true, "2": false})");
+    const auto times = runtime::core::json::parse(R"({"1": 3600, "2": 0})");
+    EXPECT_TRUE(ClothVo(1).has(owned));
+    EXPECT_EQ(ClothVo(1).getTime(times), 3600);
+    EXPECT_FALSE(ClothVo(2).has(owned)) << "an entry that is not true";
+    EXPECT_FALSE(ClothVo(9).has(owned)) << "never owned";
+    EXPECT_EQ(ClothVo(9).getTime(times), 0);
+}
+
 TEST_F(Records, ACardsBonusTextWritesThePlainDecimalOfItsValue)
 {
     sheets["cards"] = R"({"cards": [{"id": 1, "addType": "money", "addValue": 0.2},
