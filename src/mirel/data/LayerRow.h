@@ -18,8 +18,8 @@ struct LayerRow {
     std::vector<double> ct;
     // 0 when the sheet gives none, so that its garments score nothing.
     double gradeValue = 0;
-    // The depth used in place of `layer` while a garment's layer switch is on; none for a layer without
-    // a switch.
+    // The sheet's "switch": the depth used in place of `layer` while a garment's layer switch is on;
+    // none for a layer without a switch.
     std::optional<double> switchLayer;
     // 1 or more: a newly worn garment flashes; 2 or more: the particle clip plays too.
     double flashShow = 0;
