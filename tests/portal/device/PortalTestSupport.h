@@ -87,9 +87,12 @@ struct Heard {
     Value data;
 };
 
+// Which skins the windows and dialogs take: the small ones above, the agency game's, or none.
+enum class Skins { Test, Game, None };
+
 class PortalFixture : public tgutest::GameFixture {
 protected:
-    PortalFixture()
+    explicit PortalFixture(Skins skins = Skins::Test)
     {
         setenv("TZ", "UTC", 1);
         tzset();
@@ -102,7 +105,14 @@ protected:
         portal::registerClasses();
         static bool read = false;
         if (!std::exchange(read, true)) {
-            runtime::clip::ClipReader::readText(*runtime::clip::Library::shared(), kSkins, "portal.clip", {});
+            auto& library = *runtime::clip::Library::shared();
+            const std::filesystem::path root = MIREL_CONTENT;
+            if (skins == Skins::Test) {
+                runtime::clip::ClipReader::readText(library, kSkins, "portal.clip", {});
+            } else if (skins == Skins::Game) {
+                runtime::clip::ClipReader::readFile(library, root / "skins/app.clip", root);
+                runtime::clip::ClipReader::readFile(library, root / "skins/portal.clip", root);
+            }
         }
         std::ofstream(folder / "words.json") << R"(["bad", "坏蛋"])";
         portal = newPortal();
