@@ -55,8 +55,8 @@ void listenOnRoot(const runtime::core::Listener& listener)
     if (stage == nullptr) {
         throw std::logic_error("the dialog box waits for clicks on the stage, and the stage is not installed");
     }
-    stage->addEventListener(tkit::event::MobiEvent::CLICK(), listener);
-    stage->addEventListener(KeyboardEvent::KEY_UP, listener);
+    stage->addEventListener(tkit::event::MobiEvent::CLICK(), listener, false, KodDialog::kWaitPriority);
+    stage->addEventListener(KeyboardEvent::KEY_UP, listener, false, KodDialog::kWaitPriority);
 }
 
 void stopListeningOnRoot(const runtime::core::Listener& listener)

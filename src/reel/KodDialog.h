@@ -21,6 +21,9 @@ class KodDialogUI;
 class KodDialog : public tkit::display::QoSprite {
 public:
     static constexpr int kDialogTransTime = 200;
+    // The priority at which the story's click and key waits listen on the root of the display: above its
+    // other listeners, whenever those were added, so that the event that ends a wait reaches none of them.
+    static constexpr int kWaitPriority = 1000;
 
     // Without a skin, the skin component takes a new instance of "ui.KodReelDialogUI".
     explicit KodDialog(runtime::core::Ref<runtime::display::DisplayObject> skin = nullptr);

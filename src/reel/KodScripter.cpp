@@ -41,9 +41,6 @@ using Command = void (KodScripter::*)(const Value&);
 constexpr std::string_view kProgramWait = "program";
 constexpr std::string_view kClickWait = "click";
 constexpr double kMsPerSecond = 1000;
-// The wait listeners hear a click or key on the root before its other listeners, whatever order they
-// were added in, so that the event that ends the wait reaches none of them.
-constexpr int kWaitPriority = 1000;
 
 std::string textOf(const Value& value) { return value.isString() ? value.asString() : std::string(); }
 
@@ -310,8 +307,10 @@ void KodScripter::wait(const Value& para)
             throw std::logic_error("there is no stage to hear a click");
         }
         theStage().dialog->ui->showClick();
-        root->addEventListener(MobiEvent::CLICK(), {this, &KodScripter::clickOverHandler}, false, kWaitPriority);
-        root->addEventListener(KeyboardEvent::KEY_UP, {this, &KodScripter::keyOverHandler}, false, kWaitPriority);
+        root->addEventListener(
+            MobiEvent::CLICK(), {this, &KodScripter::clickOverHandler}, false, KodDialog::kWaitPriority);
+        root->addEventListener(
+            KeyboardEvent::KEY_UP, {this, &KodScripter::keyOverHandler}, false, KodDialog::kWaitPriority);
         waiting_ = Wait::Click;
         return;
     }

@@ -88,6 +88,13 @@ protected:
     }
     static Value json(const char* text) { return tkit::utils::json::Json::decode(text); }
     void clickAnywhere() { host->click(5, 5); }
+    // Counts the clicks and key releases that reach the root's listeners of the default priority.
+    void hearOnRoot(int& heard)
+    {
+        const runtime::core::Listener hear = [&heard](runtime::core::Event&) { ++heard; };
+        stage->addEventListener(tkit::event::MobiEvent::CLICK(), hear);
+        stage->addEventListener(KeyboardEvent::KEY_UP, hear);
+    }
     void release(std::uint32_t key) { host->key(false, key); }
 
     Ref<runtime::display::Stage> stage;
@@ -212,6 +219,9 @@ TEST_F(KodDialogTest, ClickWaitEndsOnAClickOrSpaceReleaseThatGoesNoFurther)
 {
     setPara("kr.textDelay", 0);
     int rootHeard = 0;
+    // A root listener from before the wait began hears only what does not end it, as one added after does.
+    int heardEarlier = 0;
+    hearOnRoot(heardEarlier);
     dialog->run("a[l]b[l]c");
     stage->addEventListener(tkit::event::MobiEvent::CLICK(), [&](runtime::core::Event&) { ++rootHeard; });
     EXPECT_TRUE(dialog->ui->mc_click->visible());
@@ -219,22 +229,27 @@ TEST_F(KodDialogTest, ClickWaitEndsOnAClickOrSpaceReleaseThatGoesNoFurther)
 
     release(Keyboard::ENTER);
     EXPECT_EQ(shown(), "a");
+    EXPECT_EQ(heardEarlier, 1) << "a release of another key goes on";
     clickAnywhere();
     EXPECT_EQ(shown(), "ab");
     EXPECT_EQ(rootHeard, 0);
     release(Keyboard::SPACE);
     EXPECT_EQ(shown(), "abc");
+    EXPECT_EQ(heardEarlier, 1);
     EXPECT_FALSE(dialog->ui->mc_click->visible());
     EXPECT_FALSE(dialog->ui->mc_click->isPlaying());
     EXPECT_EQ(completes, 1);
     clickAnywhere();
     EXPECT_EQ(rootHeard, 1) << "no listener is left behind";
+    EXPECT_EQ(heardEarlier, 2);
 }
 
 TEST_F(KodDialogTest, WithClickSkipAnyReleaseOrClickCompletesThePieceButNotTheNextClickWait)
 {
     setPara("kr.dialogClickSkip", 1);
     int rootHeard = 0;
+    int heardEarlier = 0;
+    hearOnRoot(heardEarlier);
     dialog->run("Hello[l]World");
     stage->addEventListener(KeyboardEvent::KEY_UP, [&](runtime::core::Event&) { ++rootHeard; });
     release(Keyboard::ENTER);
@@ -248,11 +263,13 @@ TEST_F(KodDialogTest, WithClickSkipAnyReleaseOrClickCompletesThePieceButNotTheNe
     EXPECT_EQ(shown(), "HelloWorld");
     host->frames(1);
     EXPECT_EQ(completes, 1);
+    EXPECT_EQ(heardEarlier, 0) << "nor does it reach a root listener from before the text";
 
     setPara("kr.dialogClickSkip", 0);
     dialog->run("abc");
     clickAnywhere();
     EXPECT_EQ(shown(), "HelloWorlda") << "without click skip a click changes nothing";
+    EXPECT_EQ(heardEarlier, 1);
 }
 
 TEST_F(KodDialogTest, ShowFadesInBeforeTypingAndCostsNothingOnAnOpaqueBox)

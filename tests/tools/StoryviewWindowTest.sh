@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# storyview in a window on a virtual display: Escape skips the story to its end, R plays it again.
+# storyview in a window on a virtual display: Escape skips the story to its end, even while a line is
+# typed, and R plays it again.
 #   StoryviewWindowTest.sh STORYVIEW CONTENT WORK
 set -u
 storyview=$1 content=$2 work=$3
@@ -28,7 +29,8 @@ await() {
 await "prepareAndCheckScript: opening" 1
 window=$(timeout 10 xdotool search --sync --name "storyview: opening" | head -1)
 [ -n "$window" ] || { echo "no window"; finish; exit 1; }
-await "runDialogText" 1
+# While the first line is typed, where the opening lets a key complete the line: Escape still skips.
+await "text1 " 1
 grep -q "opening is complete" "$log" && { echo "the story ended by itself"; finish; exit 1; }
 xdotool key --window "$window" Escape
 await "opening is complete" 1

@@ -63,7 +63,9 @@ bool StoryPlayer::open()
     // The application layer starts unscaled; a viewer's window shows the whole stage in proportion.
     stage_->setScaleMode(runtime::display::Stage::ScaleMode::ShowAll);
     stage_->setAlign(runtime::display::Stage::Align::Center);
-    stage_->addEventListener(runtime::display::KeyboardEvent::KEY_UP, {this, &StoryPlayer::keyUp});
+    // Above the story's own waits, which keep the key that ends one from the root's other listeners.
+    stage_->addEventListener(runtime::display::KeyboardEvent::KEY_UP, {this, &StoryPlayer::keyUp}, false,
+        reel::KodDialog::kWaitPriority + 1);
     common::center::LoaderCenter::ResourceLoader::ResourceList list{
         make<ResourceVo>(kProjectSrc), make<ResourceVo>(kFileListSrc)};
     common::center::LoaderCenter::getInstance()->load(
