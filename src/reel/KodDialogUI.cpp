@@ -1,6 +1,7 @@
 #include "reel/KodDialogUI.h"
 
 #include "common/view/FF.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "tkit/ui/SkinError.h"
 
 #include <cmath>
@@ -61,7 +62,22 @@ void KodDialogUI::nameLeft()
 void KodDialogUI::nameRight()
 {
     mirrorInPlace(*ui_name->mc_bg, true);
-    ui_name->setX(width() - ori_x - ui_name->width());
+    const runtime::geom::Rectangle plate = ui_name->getBounds(ui_name.get());
+    ui_name->setX(2 * boxMiddle() - ori_x - (plate.left() + plate.right()));
+}
+
+double KodDialogUI::boxMiddle() const
+{
+    runtime::geom::Rectangle box;
+    if (const Ref<runtime::display::DisplayObjectContainer> skin = skinAsContainer()) {
+        for (int index = 0; index < skin->numChildren(); ++index) {
+            const Ref<runtime::display::DisplayObject>& child = skin->getChildAt(index);
+            if (child != ui_name && child != mc_click) {
+                box = box.unite(child->getBounds(this));
+            }
+        }
+    }
+    return box.isEmpty() ? width() / 2 : (box.left() + box.right()) / 2;
 }
 
 void KodDialogUI::showClick()

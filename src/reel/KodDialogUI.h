@@ -29,7 +29,10 @@ public:
 
     // Plate background as drawn, plate at ori_x.
     void nameLeft();
-    // Plate background mirrored, plate at the component's width minus ori_x minus the plate's width.
+    // Plate background mirrored, plate where the left-hand plate's mirror image about the middle of the box
+    // lies: for a skin and a plate measured from 0, the component's width minus ori_x minus the plate's
+    // width. It goes by the middles of their bounds, not their widths, because the bounds of art keep room
+    // for filters on both sides alike.
     void nameRight();
     void showClick();
     void hideClick();
@@ -38,6 +41,11 @@ public:
     void onSkinComplete() override;
 
     BOOST_DESCRIBE_CLASS(KodDialogUI, (tkit::ui::UIComponent), (text_content, ui_name, mc_charabg, mc_click), (), ())
+
+private:
+    // The middle of the box across, in this component's coordinates: of everything in the skin but the
+    // plate and the click marker, which move.
+    double boxMiddle() const;
 };
 
 } // namespace reel

@@ -49,6 +49,11 @@ TEST_F(StorySkinTest, TheGameSkinBindsWithItsAnimatedMarkerAndARightHandPlate)
     dialog->runPara(tkit::utils::json::Json::decode(R"({"charaName": "苏苏", "nameSide": "right", "text": "[l]"})"));
     EXPECT_EQ(ui.ui_name->x(), kBoxWidth - kPlateX - kPlateDrawnWidth);
     EXPECT_EQ(ribbon(), leftRibbon);
+    // On the story stage the light behind the portraits has left the skin for the character layer.
+    auto charas = make<runtime::display::Sprite>();
+    charas->addChild(ui.mc_charabg);
+    ui.nameRight();
+    EXPECT_EQ(ui.ui_name->x(), kBoxWidth - kPlateX - kPlateDrawnWidth);
     ASSERT_TRUE(ui.mc_click->visible());
     const int frame = ui.mc_click->currentFrame();
     host->frames(3);
