@@ -1,6 +1,7 @@
 #include "portal/device/LoginPanel.h"
 
 #include "common/view/alert/Alert.h"
+#include "runtime/display/Keyboard.h"
 #include "runtime/io/StorageError.h"
 
 namespace portal::device {
@@ -24,6 +25,14 @@ void LoginPanel::constructed()
     }
     ui->btn_add->setText(kAddText);
     ui->btn_add->onClick({this, &LoginPanel::addHandler});
+    ui->text_name->addEventListener(runtime::display::KeyboardEvent::KEY_DOWN, {this, &LoginPanel::keyHandler});
+}
+
+void LoginPanel::keyHandler(runtime::display::KeyboardEvent& event)
+{
+    if (event.keyCode() == runtime::display::Keyboard::ENTER) {
+        addHandler();
+    }
 }
 
 void LoginPanel::init()

@@ -6,6 +6,7 @@
 #include "portal/device/PortalWindow.h"
 #include "portal/device/Profiles.h"
 #include "runtime/core/Callback.h"
+#include "runtime/display/KeyboardEvent.h"
 
 #include <memory>
 
@@ -36,6 +37,8 @@ protected:
 private:
     void pickHandler(runtime::core::Event& event);
     void addHandler();
+    // Enter in the name field adds, as the button does.
+    void keyHandler(runtime::display::KeyboardEvent& event);
     void choose(const Profile& profile);
 
     std::shared_ptr<Profiles> profiles_;

@@ -5,6 +5,7 @@
 
 #include "portal/device/Fault.h"
 #include "portal/device/LoginPanel.h"
+#include "runtime/display/Keyboard.h"
 
 using namespace portaltest;
 using portal::device::Fault;
@@ -66,6 +67,16 @@ TEST_F(LoginTest, AddingANameThatIsThereAlreadyPicksThatProfile)
     EXPECT_FALSE(portal->account());
     EXPECT_EQ(logIn("Lina")["uid"], first["uid"]);
     EXPECT_NE(logIn("Mira")["uid"], first["uid"]);
+}
+
+TEST_F(LoginTest, EnterInTheNameFieldAddsAsTheButtonDoes)
+{
+    portal->showLogin();
+    settle();
+    clickOn(*portal->loginPanel()->ui->text_name);
+    host->type("Lina");
+    host->pressKey(runtime::display::Keyboard::ENTER);
+    EXPECT_EQ(answer().ret["name"], Value("Lina"));
 }
 
 TEST_F(LoginTest, ARefusedNameKeepsTheWindowOpenWithNoAnswer)
