@@ -16,3 +16,21 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${sheets} RESULT_VARIA
 if(NOT differ EQUAL 0)
   message(FATAL_ERROR "two runs of one story gave different sheets: ${sheets}")
 endif()
+
+# The names a player gives the heroine and the sprite: a player's-like pair unless given, as the texts
+# show them.
+foreach(given IN ITEMS "" "小铃")
+  set(options)
+  set(sprite 顶顶)
+  if(given)
+    set(options --set jinglingName=${given})
+    set(sprite ${given})
+  endif()
+  execute_process(COMMAND ${STORYVIEW} --content ${CONTENT} opening --out ${WORK}/storyview-names.png --at 30000
+      --verbose ${options}
+    RESULT_VARIABLE result OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  if(NOT result EQUAL 0 OR NOT said MATCHES "runDialogText[^\n]*你就是姑婆天天念叨的林小满吧"
+      OR NOT said MATCHES "runDialogText[^\n]*可是${sprite}，店是开了")
+    message(FATAL_ERROR "the names are not 林小满 and ${sprite} (exit ${result}):\n${said}")
+  endif()
+endforeach()

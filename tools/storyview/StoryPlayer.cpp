@@ -90,6 +90,8 @@ void StoryPlayer::projectLoaded()
         return;
     }
     // After the start-up, which empties the engine's own settings ("kr.").
+    common::center::ParaCenter::setValue("nvzhuName", runtime::core::Value(kHeroineName), false);
+    common::center::ParaCenter::setValue("jinglingName", runtime::core::Value(kSpriteName), false);
     for (const auto& [name, text] : settings_) {
         const double number = runtime::core::Value(text).toNumber();
         common::center::ParaCenter::setValue(

@@ -36,6 +36,10 @@ public:
 
     // Variables the story reads, such as the names the player gives, set once the engine has started.
     using Settings = std::vector<std::pair<std::string, std::string>>;
+    // Names for the heroine and the sprite, as a player might give them, until the settings give others:
+    // the name plates and the texts then read as they do in the game.
+    static constexpr const char* kHeroineName = "林小满";
+    static constexpr const char* kSpriteName = "顶顶";
 
     StoryPlayer(runtime::core::Ref<runtime::display::Stage> stage, std::filesystem::path content, std::string script,
         Settings settings = {});

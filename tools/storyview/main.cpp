@@ -151,7 +151,9 @@ int main(int argc, char** argv)
     auto* atOption = app.add_option("--at", at, "the sheet's times, milliseconds from the story's start: 0,1500,4000");
     app.add_option("--columns", columns, "columns of the sheet (default: as square as it comes)");
     app.add_option("--lang", lang, "the language the texts are laid out in");
-    app.add_option("--set", sets, "a variable the story reads, NAME=VALUE: --set nvzhuName=林小满 (repeatable)");
+    app.add_option("--set", sets,
+        "a variable the story reads, NAME=VALUE: --set nvzhuName=苏晓 (repeatable; the heroine is 林小满 and the "
+        "sprite 顶顶 unless set)");
     app.add_flag("--verbose", verbose, "the engine's debug lines too");
     outOption->needs(atOption);
     atOption->needs(outOption);
