@@ -130,6 +130,10 @@ void DevicePortal::loggedIn(const Profile& profile)
 void DevicePortal::signOut()
 {
     account_.reset();
+    // The slots on show were the account's.
+    if (slotPanel_) {
+        std::exchange(slotPanel_, nullptr)->close();
+    }
     send(PortalEvent::USER_LOGIN_OUT);
 }
 
@@ -180,12 +184,7 @@ void DevicePortal::slotPicked(int index)
         send(PortalEvent::GET_USER_DATA, std::move(ret));
         return;
     }
-    try {
-        if (take(Fault::SaveFailed)) {
-            throw StorageError("the slot cannot be written");
-        }
-        records().slots.write(account_->id, index, freshTitle_, freshRecord_, Clock::wallSeconds());
-    } catch (const StorageError&) {
+    if (!store(freshTitle_, freshRecord_, index)) {
         // The window stays, so that the player can take a slot again.
         send(PortalEvent::NET_SAVE_ERROR);
         return;
@@ -218,7 +217,7 @@ void DevicePortal::saveToSlot(const std::string& title, const std::string& recor
     writeSlot(title, record, index);
 }
 
-void DevicePortal::writeSlot(const std::string& title, const std::string& record, int index)
+bool DevicePortal::store(const std::string& title, const std::string& record, int index)
 {
     try {
         if (take(Fault::SaveFailed)) {
@@ -226,10 +225,18 @@ void DevicePortal::writeSlot(const std::string& title, const std::string& record
         }
         records().slots.write(account_->id, index, title, record, Clock::wallSeconds());
     } catch (const StorageError&) {
-        send(PortalEvent::NET_SAVE_ERROR);
-        return;
+        return false;
     }
-    send(PortalEvent::SAVE_USER_DATA, indexResult(index));
+    return true;
+}
+
+void DevicePortal::writeSlot(const std::string& title, const std::string& record, int index)
+{
+    if (store(title, record, index)) {
+        send(PortalEvent::SAVE_USER_DATA, indexResult(index));
+    } else {
+        send(PortalEvent::NET_SAVE_ERROR);
+    }
 }
 
 bool DevicePortal::validEntry(const Value& entry)

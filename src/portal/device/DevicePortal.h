@@ -45,7 +45,8 @@ public:
 
     // The next operation the fault concerns fails with it, once.
     void failNext(Fault fault);
-    // The player leaves: USER_LOGIN_OUT, and the portal has no account until the next login.
+    // The player leaves: USER_LOGIN_OUT, the save-slot window closes, and the portal has no account until
+    // the next login.
     void signOut();
     const std::optional<Profile>& account() const { return account_; }
 
@@ -73,6 +74,8 @@ private:
     void loggedIn(const Profile& profile);
     void windowLeaving(runtime::core::Event& event);
     void slotPicked(int index);
+    // Writes the account's slot; false when it cannot be written.
+    bool store(const std::string& title, const std::string& record, int index);
     void writeSlot(const std::string& title, const std::string& record, int index);
     static bool validEntry(const runtime::core::Value& entry);
 

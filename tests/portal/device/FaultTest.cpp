@@ -52,10 +52,13 @@ TEST_F(FaultTest, EachFaultIsReportedOnceByTheOperationItConcerns)
     EXPECT_EQ(answer().data["code"], Value(portal::PortalCode::UNAVAILABLE));
 }
 
-TEST_F(FaultTest, SigningOutIsHeardOnTheStageAndEndsTheAccount)
+TEST_F(FaultTest, SigningOutIsHeardOnTheStageAndEndsTheAccountWithItsSlots)
 {
     logIn("Lina");
+    portal->showSaveSlots("t", "{}");
+    ASSERT_NE(portal->slotPanel(), nullptr);
     portal->signOut();
+    EXPECT_EQ(portal->slotPanel(), nullptr);
     EXPECT_EQ(answer().type, PortalEvent::USER_LOGIN_OUT);
     portal->saveToSlot("t", "{}", false, 0);
     EXPECT_EQ(answer().type, PortalEvent::NET_SAVE_ERROR);
