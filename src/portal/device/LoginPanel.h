@@ -20,7 +20,7 @@ public:
     static constexpr const char* kAddText = "新玩家";
     // The floating messages for a name the profiles refuse, and for one that could not be stored.
     static constexpr const char* kEmptyName = "请先写下名字。";
-    static constexpr const char* kLongName = "名字最多十二个字。";
+    static constexpr const char* kLongName = "名字最多十个字。";
     static constexpr const char* kFull = "玩家已满，请选择一位玩家。";
     static constexpr const char* kNotStored = "玩家资料无法保存，请重试。";
 

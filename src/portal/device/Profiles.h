@@ -23,7 +23,7 @@ class Profiles {
 public:
     static constexpr std::size_t kMaxProfiles = 6;
     // In characters.
-    static constexpr std::size_t kMaxNameLength = 12;
+    static constexpr std::size_t kMaxNameLength = 10;
 
     // What is wrong with a name for a new profile.
     enum class Refusal { None, Empty, TooLong, Full };

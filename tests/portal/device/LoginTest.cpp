@@ -88,7 +88,7 @@ TEST_F(LoginTest, ARefusedNameKeepsTheWindowOpenWithNoAnswer)
         std::string typed;
         const char* message;
     };
-    for (const Case& c : {Case{"", LoginPanel::kEmptyName}, Case{"一二三四五六七八九十一二三", LoginPanel::kLongName},
+    for (const Case& c : {Case{"", LoginPanel::kEmptyName}, Case{"一二三四五六七八九十一", LoginPanel::kLongName},
              Case{"Seventh", LoginPanel::kFull}}) {
         SCOPED_TRACE(c.message);
         portal->showLogin();
