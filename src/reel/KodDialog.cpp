@@ -3,6 +3,7 @@
 #include "common/center/ParaCenter.h"
 #include "common/driver/StageDriver.h"
 #include "reel/KodDialogUI.h"
+#include "reel/KodPara.h"
 #include "reel/KodReel.h"
 #include "runtime/core/Convert.h"
 #include "runtime/core/Log.h"
@@ -15,7 +16,6 @@
 #include "tkit/utils/Paster.h"
 #include "tkit/utils/debug/CT.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace reel {
@@ -37,7 +37,6 @@ constexpr int kDefaultTextDelay = 30;
 constexpr const char* kTextDelay = "kr.textDelay";
 constexpr const char* kClickSkip = "kr.dialogClickSkip";
 constexpr double kMsPerSecond = 1000;
-constexpr std::size_t kMostColorDigits = 6;
 
 Value parameter(const char* name) { return ParaCenter::hasValue(name) ? ParaCenter::getValue(name) : Value(); }
 
@@ -65,15 +64,6 @@ void stopListeningOnRoot(const runtime::core::Listener& listener)
         stage->removeEventListener(tkit::event::MobiEvent::CLICK(), listener);
         stage->removeEventListener(KeyboardEvent::KEY_UP, listener);
     }
-}
-
-bool isColor(std::string_view text)
-{
-    if (!text.empty() && text.front() == '#') {
-        text.remove_prefix(1);
-    }
-    return !text.empty() && text.size() <= kMostColorDigits &&
-        std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 // One error line for a tag whose value its effect cannot use; the text goes on.
@@ -169,7 +159,7 @@ bool KodDialog::runTag(KodMarkup::Tag tag, const std::string& value)
     TextFormat change;
     switch (tag) {
     case Tag::Color:
-        if (isColor(value)) {
+        if (KodPara::isColor(value)) {
             change.color = static_cast<std::uint32_t>(tkit::utils::Paster::parseColor(value));
         } else {
             badValue(tag, value, expFlag);

@@ -5,6 +5,7 @@
 
 #include "runtime/core/Value.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,15 @@ public:
     std::string text(std::string_view key) const;
     // True for true and for numbers other than 0; false when missing.
     bool flag(std::string_view key) const;
+    // A colour: hexadecimal digits after an optional "#", as isColor has them.
+    std::uint32_t color(std::string_view key) const;
     // Whatever is there, undefined when missing.
     const runtime::core::Value& get(std::string_view key) const { return para_[key]; }
     bool has(std::string_view key) const { return !para_[key].isNothing(); }
+
+    // Whether a text is a colour as the story reads one: one to six hexadecimal digits after an optional
+    // "#", the number they make.
+    static bool isColor(std::string_view text);
 
 private:
     // The value under the key; throws when there is none.

@@ -15,7 +15,6 @@
 #include "tkit/TkitSetting.h"
 #include "tkit/event/MobiEvent.h"
 #include "tkit/event/QoEvent.h"
-#include "tkit/utils/Paster.h"
 #include "tkit/utils/debug/CT.h"
 #include "tkit/utils/json/Json.h"
 
@@ -241,7 +240,7 @@ void KodScripter::flash(const Value& para)
 {
     const KodPara read(para);
     const double time = read.number("time");
-    const auto color = static_cast<std::uint32_t>(tkit::utils::Paster::parseColor(read.text("color")));
+    const std::uint32_t color = read.color("color");
     const Ref<runtime::display::DisplayObject> target = effectTarget(read);
     // The flash ends on the plain colours; a darkened layer takes its brightness back then.
     common::effect::BaseEffect::Complete restore;

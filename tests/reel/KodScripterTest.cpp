@@ -268,6 +268,7 @@ TEST_F(Scripter, ABadCommandIsSkippedWithOneErrorLineNamingTheScriptTheIndexAndT
         {R"({"key":"stopSound","para":{}})", "\"channel\" is missing"},
         {R"({"key":"top","para":{"layer":"nowhere"}})", "no image layer \"nowhere\""},
         {R"({"key":"flash","para":{"layer":"fx","time":100}})", "\"color\" is missing"},
+        {R"({"key":"flash","para":{"layer":"fx","time":100,"color":"pink"}})", "\"color\" is not a colour: pink"},
         {R"({"key":"shake","para":{"layer":"nowhere","x":1,"y":1,"d":0.5}})", "no image layer \"nowhere\""},
         {R"({"key":"shake","para":{"layer":"dialog","x":1,"y":1}})", "\"d\" is missing"},
         {R"({"key":"event","para":{}})", "\"event\" is missing"},

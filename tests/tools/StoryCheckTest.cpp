@@ -79,6 +79,8 @@ TEST_F(StoryCheckTest, EachFaultOfACommandIsOneLineAtItsIndex)
             "story/scripts/s.json:0: moveLayer lacks its parameter 'transTime'"},
         {"number", R"({"key":"wait","para":{"time":"soon"}})",
             "story/scripts/s.json:0: wait's parameter 'time' is not a number: \"soon\""},
+        {"colour", shown(R"({"key":"flash","para":{"layer":"dialog","time":200,"color":"pink"}})"),
+            at1 + "flash's parameter 'color' is not a colour: \"pink\""},
         {"text", R"({"key":"event","para":{"event":{"name":"door"}}})",
             "story/scripts/s.json:0: event's parameter 'event' is not a text: {\"name\":\"door\"}"},
         {"tag value", shown(R"({"key":"text","para":{"text":"[size=big]大[sizeEnd]"}})"),

@@ -1,6 +1,7 @@
 #include "StoryCheck.h"
 
 #include "reel/KodMarkup.h"
+#include "reel/KodPara.h"
 #include "reel/KodScripter.h"
 #include "runtime/clip/Library.h"
 #include "runtime/display/DisplayObjectContainer.h"
@@ -36,7 +37,6 @@ constexpr std::array<std::string_view, 2> kScripts{".json", ".txt"};
 constexpr const char* kWideCharacter = "藏";
 // Half a pixel is the layout's rounding.
 constexpr double kRounding = 0.5;
-constexpr std::size_t kColorDigits = 6;
 // How much of a text a fault quotes.
 constexpr std::size_t kQuoted = 24;
 
@@ -56,6 +56,8 @@ struct Rule {
     bool channel = false;
     // "layer" may name the dialog box.
     bool dialog = false;
+    // Those read as colours.
+    std::vector<std::string_view> colors = {};
 };
 
 const std::vector<Rule>& rules()
@@ -72,7 +74,7 @@ const std::vector<Rule>& rules()
         {"tag", {}, {}, {}},
         {"", {}, {}, {}},
         {"top", {"layer"}, {}, {"layer"}, true},
-        {"flash", {"time", "color", "layer"}, {"time"}, {"color", "layer"}, true, false, true},
+        {"flash", {"time", "color", "layer"}, {"time"}, {"color", "layer"}, true, false, true, {"color"}},
         {"shake", {"x", "y", "d", "layer"}, {"x", "y", "d"}, {"layer"}, true, false, true},
         {"event", {"event"}, {}, {"event"}},
         {"para", {"paras"}, {}, {}},
@@ -113,16 +115,6 @@ std::string quoted(const std::string& text)
         --cut;
     }
     return text.substr(0, cut) + "…";
-}
-
-// Six hexadecimal digits at most, after an optional "#", as the box reads a colour.
-bool isColor(std::string_view text)
-{
-    if (text.starts_with('#')) {
-        text.remove_prefix(1);
-    }
-    return !text.empty() && text.size() <= kColorDigits &&
-        std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
 std::optional<Value> readJson(const fs::path& path, std::string& error)
@@ -296,6 +288,11 @@ void StoryCheck::checkCommand(Script& script, int index, const Value& command)
     for (std::string_view text : rule->texts) {
         mistyped(text, "text", [](const Value& value) { return value.isString() || value.isNumber(); });
     }
+    for (std::string_view color : rule->colors) {
+        mistyped(color, "colour", [](const Value& value) {
+            return (value.isString() || value.isNumber()) && reel::KodPara::isColor(value.toString());
+        });
+    }
     const std::string layer = textOf(para["layer"]);
     if (rule->layer && !para["layer"].isNothing() && !layers_.contains(layer) &&
         !(rule->dialog && layer == reel::KodScripter::kDialogTarget)) {
@@ -457,7 +454,7 @@ void StoryCheck::checkText(Script& script, int index, const Value& para)
             const std::optional<runtime::text::TextAlign> align = runtime::text::TextFormat::parseAlign(read.value);
             bool usable = true;
             if (*read.tag == Tag::Color) {
-                usable = isColor(read.value);
+                usable = reel::KodPara::isColor(read.value);
             } else if (*read.tag == Tag::Size) {
                 usable = std::isfinite(number) && number > 0;
                 top.size = usable ? number : top.size;
