@@ -51,7 +51,8 @@ TEST_F(StoryCheckTest, AHealthyStoryHasNoFault)
         {"key":"text","para":{"charaName":"{nvzhuName}","text":"{jinglingName}说：今天{mood}。[l][cm]"}},
         {"key":"text","para":{"text":"[size=12]小字[sizeEnd][r][color=#ff6600]{kr.textDelay}[colorEnd][wait=300][hide]"}},
         {"key":"flash","para":{"layer":"dialog","time":200,"color":"#ffffff"}},
-        {"key":"wait","para":{"type":"click"}},{"key":"tag","para":{}},{"key":"","para":{}})"));
+        {"key":"wait","para":{"type":"click"}},{"key":"tag","para":{"note":"the door"}},{"key":"","para":{}},
+        {"key":"event","para":{"event":"doorOpen","eventData":{"door":1}}})"));
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
@@ -65,6 +66,11 @@ TEST_F(StoryCheckTest, EachFaultOfACommandIsOneLineAtItsIndex)
     const std::string at1 = "story/scripts/s.json:1: ";
     const std::vector<Case> cases{
         {"command", R"({"key":"fade","para":{}})", "story/scripts/s.json:0: unknown command 'fade'"},
+        {"no command", R"({"kye":"text","para":{"text":"[show]"}})",
+            "story/scripts/s.json:0: a command without \"key\": {\"kye\":\"text\",\"para\":{\"text\":\"[show]\"}}"},
+        {"parameter name", shown(R"({"key":"setLayer","para":{"layer":"bg","img":"bg_hall","x":0,"y":0,"scaleX":1,
+            "scaleY":1,"alpha":1,"bright":1,"mirror":1}})"),
+            at1 + "setLayer takes no parameter 'mirror'"},
         {"layer", shown(R"({"key":"top","para":{"layer":"front"}})"), at1 + "unknown layer 'front'"},
         {"channel", shown(R"({"key":"stopSound","para":{"channel":"voice"}})"), at1 + "unknown channel 'voice'"},
         {"picture", shown(R"({"key":"tag","para":{"img":"bg_park"}})"),

@@ -58,6 +58,17 @@ struct Rule {
     bool dialog = false;
     // Those read as colours.
     std::vector<std::string_view> colors = {};
+    // Those it reads as they are.
+    std::vector<std::string_view> others = {};
+    // Whether it takes any parameter at all, as a label or comment does.
+    bool anything = false;
+
+    bool takes(std::string_view name) const
+    {
+        return anything || std::ranges::find(needs, name) != needs.end() ||
+            std::ranges::find(numbers, name) != numbers.end() || std::ranges::find(texts, name) != texts.end() ||
+            std::ranges::find(others, name) != others.end();
+    }
 };
 
 const std::vector<Rule>& rules()
@@ -67,16 +78,17 @@ const std::vector<Rule>& rules()
             {"x", "y", "scaleX", "scaleY", "alpha", "bright", "mirrow"}, {"layer", "img"}, true},
         {"moveLayer", {"layer", "x", "y", "scaleX", "scaleY", "alpha", "bright", "transTime"},
             {"x", "y", "scaleX", "scaleY", "alpha", "bright", "transTime"}, {"layer"}, true},
-        {"playSound", {"channel", "snd", "volume"}, {"volume", "transTime"}, {"channel", "snd"}, false, true},
+        {"playSound", {"channel", "snd", "volume"}, {"volume", "transTime"}, {"channel", "snd"}, false, true, false, {},
+            {"loop"}},
         {"stopSound", {"channel"}, {}, {"channel"}, false, true},
         {"setSoundVolume", {"channel", "volume", "transTime"}, {"volume", "transTime"}, {"channel"}, false, true},
         {"text", {"text"}, {}, {"text", "charaName", "nameSide"}},
-        {"tag", {}, {}, {}},
-        {"", {}, {}, {}},
+        {"tag", {}, {}, {}, false, false, false, {}, {}, true},
+        {"", {}, {}, {}, false, false, false, {}, {}, true},
         {"top", {"layer"}, {}, {"layer"}, true},
         {"flash", {"time", "color", "layer"}, {"time"}, {"color", "layer"}, true, false, true, {"color"}},
         {"shake", {"x", "y", "d", "layer"}, {"x", "y", "d"}, {"layer"}, true, false, true},
-        {"event", {"event"}, {}, {"event"}},
+        {"event", {"event"}, {}, {"event"}, false, false, false, {}, {"eventData"}},
         {"para", {"paras"}, {}, {}},
         {"wait", {}, {"time"}, {"type"}},
     };
@@ -257,6 +269,12 @@ void StoryCheck::checkScript(const std::string& name, const std::string& file)
 
 void StoryCheck::checkCommand(Script& script, int index, const Value& command)
 {
+    // A command without a key does nothing, as a label does, but it was meant to do something.
+    if (!command.isObject() || command["key"].isNothing()) {
+        fault_(
+            script.file, index, fmt::format("a command without \"key\": {}", tkit::utils::json::Json::encode(command)));
+        return;
+    }
     const std::string key = textOf(command["key"]);
     const Value& para = command["para"];
     checkFiles(script, index, para);
@@ -264,6 +282,15 @@ void StoryCheck::checkCommand(Script& script, int index, const Value& command)
     if (rule == nullptr) {
         fault_(script.file, index, fmt::format("unknown command '{}'", key));
         return;
+    }
+    // The engine loads "img" and "snd" of any command; what the command does not read is most likely
+    // misspelt ("mirror" for "mirrow"), and what it should do is left undone.
+    if (para.isObject()) {
+        for (const auto& [name, value] : para.asObject()) {
+            if (name != "img" && name != "snd" && !rule->takes(name)) {
+                fault_(script.file, index, fmt::format("{} takes no parameter '{}'", key, name));
+            }
+        }
     }
     for (std::string_view needed : rule->needs) {
         if (para[needed].isNothing()) {

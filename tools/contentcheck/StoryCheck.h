@@ -1,10 +1,11 @@
 #pragma once
 // The checks of a game's stories: every script of the story folder, read with the project and the file
-// list as the engine reads them, command by command. A command the engine does not know, a layer, channel,
-// picture, sound or variable that is not there, a parameter its effect needs and lacks (or a tag's
-// value that the dialog box cannot use), a wait that only the program could end, text typed while the dialog box is
-// hidden and text that overflows the box are each one fault, at the script's file and the command's index in its list
-// (from 0, as the engine counts).
+// list as the engine reads them, command by command. A command the engine does not know (or without a
+// key), a parameter it does not take, a layer, channel, picture, sound or variable that is not there, a
+// parameter its effect needs and lacks (or a tag's value that the dialog box cannot use), a wait that only
+// the program could end, text typed while the dialog box is hidden and text that overflows the box are
+// each one fault, at the script's file and the command's index in its list (from 0, as the engine
+// counts).
 
 #include "reel/KodMarkup.h"
 #include "runtime/core/Value.h"
