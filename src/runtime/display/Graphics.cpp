@@ -378,18 +378,20 @@ bool Graphics::hitTest(double x, double y, bool shapeFlag) const
     return false;
 }
 
-void Graphics::paint(render::Painter& painter) const
+bool Graphics::paint(render::Painter& painter) const
 {
     bool recolour = !painter.colorTransform().isAlphaOnly();
     if (recolour &&
         std::any_of(items_.begin(), items_.end(), [](const Item& item) { return item.fill && item.fill->bitmap; })) {
         // A bitmap fill takes the colour change on its pixels: the drawing becomes one picture.
-        painter.paintTransformed([this](render::Painter& inner) { paint(inner); }, bounds(true));
-        return;
+        bool exact = true;
+        painter.paintTransformed([&](render::Painter& inner) { exact = paint(inner); }, bounds(true));
+        return exact;
     }
     // Art takes the colour change on a picture of its own, which it keeps.
     double artAlpha = recolour ? painter.opacity() : painter.alpha();
     cairo_t* cr = painter.cairo();
+    bool exact = true;
     for (const Item& item : items_) {
         painter.applyMatrix();
         if (item.art) {
@@ -398,7 +400,7 @@ void Graphics::paint(render::Painter& painter) const
             geom::Matrix t = item.artTransform.concat(painter.matrix());
             cairo_matrix_init(&m, t.a, t.b, t.c, t.d, t.tx, t.ty);
             cairo_set_matrix(cr, &m);
-            item.art->paint(cr, artAlpha, painter.colorTransform());
+            exact = item.art->paint(cr, artAlpha, painter.colorTransform()) && exact;
             cairo_restore(cr);
             continue;
         }
@@ -450,6 +452,7 @@ void Graphics::paint(render::Painter& painter) const
             cairo_stroke(cr);
         }
     }
+    return exact;
 }
 
 } // namespace runtime::display

@@ -63,7 +63,9 @@ public:
     geom::Rectangle bounds(bool withStrokes) const;
     // With shapeFlag the fills and lines themselves, else the bounds.
     bool hitTest(double x, double y, bool shapeFlag) const;
-    void paint(render::Painter& painter) const;
+    // False when art in it was drawn through a picture of another scale standing in for its own, which
+    // a worker draws meanwhile: a picture of the drawing made now is not to be kept.
+    bool paint(render::Painter& painter) const;
     // Grows with every change; caches of the drawing compare it.
     std::uint64_t version() const { return version_; }
     // True when the drawing holds only plain fills and lines (no bitmap fill, no vector art).

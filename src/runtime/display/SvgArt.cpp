@@ -256,15 +256,15 @@ void SvgArt::keep(Picture picture) const
     }
 }
 
-void SvgArt::paint(_cairo* cr, double alpha) const { paint(cr, alpha, {}); }
+bool SvgArt::paint(_cairo* cr, double alpha) const { return paint(cr, alpha, {}); }
 
-void SvgArt::paint(_cairo* cr, double alpha, const geom::ColorTransform& color) const
+bool SvgArt::paint(_cairo* cr, double alpha, const geom::ColorTransform& color) const
 {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     double scale = std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
     if (!(scale > 0) || !std::isfinite(scale) || !(alpha > 0)) {
-        return; // squashed flat, or invisible: nothing to draw
+        return true; // squashed flat, or invisible: nothing to draw
     }
     geom::ColorTransform colour = color;
     colour.alphaMultiplier = 1;
@@ -272,7 +272,7 @@ void SvgArt::paint(_cairo* cr, double alpha, const geom::ColorTransform& color) 
     const Picture* picture = pictureFor(scale);
     if (picture == nullptr) {
         paintDirectly(cr, alpha, colour);
-        return;
+        return true;
     }
     const BitmapData& bitmap = colour.isIdentity() ? *picture->bitmap : tinted(*picture, colour);
     cairo_save(cr);
@@ -281,6 +281,7 @@ void SvgArt::paint(_cairo* cr, double alpha, const geom::ColorTransform& color) 
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
     cairo_paint_with_alpha(cr, alpha);
     cairo_restore(cr);
+    return picture->scale == stepFor(scale);
 }
 
 void SvgArt::paintDirectly(_cairo* cr, double alpha, const geom::ColorTransform& color) const

@@ -37,11 +37,12 @@ public:
     // Draws onto such a context through a picture of the art kept at a scale just above the device's, so
     // that a part that turns, flips or zooms is only resampled, not drawn anew; a picture too large to
     // keep is drawn directly. When a zoom needs a large picture at a new scale, the old one is resampled
-    // while a worker draws the new one. Game thread only.
-    void paint(_cairo* cr, double alpha) const;
+    // while a worker draws the new one. Game thread only. False when such a picture of another scale
+    // stood in: what was drawn is not to be kept.
+    bool paint(_cairo* cr, double alpha) const;
     // The same, with the colour part of a transform (its alpha is ignored) applied to the art. A tinted
     // picture is kept beside the plain one, so that a tinted part costs what a plain one does.
-    void paint(_cairo* cr, double alpha, const geom::ColorTransform& color) const;
+    bool paint(_cairo* cr, double alpha, const geom::ColorTransform& color) const;
     // Has the picture for drawing at `scale` drawn on a worker, for art about to be shown (a backdrop
     // ahead of its shot): once it is delivered between frames, the first frame that shows the art
     // copies it instead of drawing the art. A frame that needs the picture before then takes it from the

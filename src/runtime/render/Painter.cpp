@@ -187,8 +187,17 @@ void Painter::drawVector(const display::Graphics& graphics, const display::Displ
                 CAIRO_FORMAT_ARGB32, static_cast<int>(area.width), static_cast<int>(area.height));
             cairo_t* picture = cairo_create(surface);
             Painter inner(picture, linear.concat(geom::Matrix::translation(-area.x, -area.y)), key, true, renderer_);
-            graphics.paint(inner);
+            bool exact = graphics.paint(inner);
             cairo_destroy(picture);
+            if (!exact) {
+                // Art of it was drawn through a picture of another scale: shown this once, and drawn
+                // again once its own picture is here.
+                blit(cr_, surface, static_cast<int>(std::lround(m.tx) + area.x),
+                    static_cast<int>(std::lround(m.ty) + area.y), alpha);
+                cairo_surface_destroy(surface);
+                settleLater(owner);
+                return;
+            }
             cache->store(surface, linear, key, graphics.version(), &graphics, static_cast<int>(area.x),
                 static_cast<int>(area.y));
             blit(cr_, surface, static_cast<int>(std::lround(m.tx)) + cache->originX(),

@@ -89,3 +89,24 @@ TEST(SvgArt, AFrameThatNeedsAPictureStillUnderWayTakesItFromTheWorker)
     }
     EXPECT_EQ(queue.jobsInFlight(), 0U);
 }
+
+TEST(SvgArt, PictureOfAnotherScaleStandingInDuringAZoomIsNotKeptOnceItStops)
+{
+    // Large enough that its picture at the new scale is drawn on a worker while the old one stands in.
+    auto art = SvgArt::parse(artText(600));
+    auto stage = make<Stage>(kSide, kSide);
+    stage->hostResize(kSide, kSide, 1);
+    auto shape = stage->addChild(make<Shape>());
+    shape->graphics().drawSvg(art);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kSide) * kSide, 0);
+    auto render = [&] { stage->hostRender(pixels.data(), kSide, kSide, kSide * 4); };
+    render();
+    shape->setScaleX(kScale);
+    shape->setScaleY(kScale);
+    render(); // the zoom's frame
+    render(); // it stands still, and its own picture is still on a worker
+    ASSERT_FALSE(art->hasPicture(kScale));
+    deliver();
+    render();
+    EXPECT_EQ(pixels, drawn(SvgArt::parse(artText(600))));
+}
