@@ -66,12 +66,17 @@ void stopListeningOnRoot(const runtime::core::Listener& listener)
     }
 }
 
-// One error line for a tag whose value its effect cannot use; the text goes on.
-void badValue(KodMarkup::Tag tag, const std::string& value, int piece)
+// One error line for a tag whose value its effect cannot use; the text goes on. On the engine's stage, in a
+// run, the line names the text's command as the interpreter's lines do.
+void badValue(const KodDialog& box, KodMarkup::Tag tag, const std::string& value, int piece)
 {
-    const auto& script = KodReel::getIns()->script;
-    runtime::core::Log::error("story script {}, text piece {}: [{}] cannot use the value \"{}\"",
-        script ? script->name : std::string("(none)"), piece, KodMarkup::nameOf(tag), value);
+    const Ref<KodReel> reel = KodReel::getIns();
+    std::string command;
+    if (reel->stage && reel->stage->dialog.get() == &box && reel->stage->scripter->running()) {
+        command = ", command " + std::to_string(reel->stage->scripter->expFlag);
+    }
+    runtime::core::Log::error("story script {}{}, text piece {}: [{}] cannot use the value \"{}\"",
+        reel->script ? reel->script->name : std::string("(none)"), command, piece, KodMarkup::nameOf(tag), value);
 }
 
 } // namespace
@@ -162,7 +167,7 @@ bool KodDialog::runTag(KodMarkup::Tag tag, const std::string& value)
         if (KodPara::isColor(value)) {
             change.color = static_cast<std::uint32_t>(tkit::utils::Paster::parseColor(value));
         } else {
-            badValue(tag, value, expFlag);
+            badValue(*this, tag, value, expFlag);
         }
         // A value that cannot be used still opens a format, so that its end tag closes this one.
         pushFormat(change);
@@ -171,14 +176,14 @@ bool KodDialog::runTag(KodMarkup::Tag tag, const std::string& value)
         if (const double size = convert::toNumber(value); std::isfinite(size) && size > 0) {
             change.size = size;
         } else {
-            badValue(tag, value, expFlag);
+            badValue(*this, tag, value, expFlag);
         }
         pushFormat(change);
         return false;
     case Tag::Align:
         change.align = TextFormat::parseAlign(value);
         if (!change.align) {
-            badValue(tag, value, expFlag);
+            badValue(*this, tag, value, expFlag);
         }
         pushFormat(change);
         return false;
@@ -190,7 +195,7 @@ bool KodDialog::runTag(KodMarkup::Tag tag, const std::string& value)
     case Tag::Wait: {
         const double ms = convert::toNumber(value);
         if (value.empty() || std::isnan(ms)) {
-            badValue(tag, value, expFlag);
+            badValue(*this, tag, value, expFlag);
         }
         if (!(ms >= 1)) {
             return false;

@@ -275,6 +275,7 @@ TEST_F(Scripter, ABadCommandIsSkippedWithOneErrorLineNamingTheScriptTheIndexAndT
         {R"({"key":"para","para":{"paras":5}})", "neither a list nor an object"},
         {R"({"key":"para","para":{"paras":[{"key":"story.a","value":1},{"value":2}]}})", "\"key\" is missing"},
         {R"({"key":"text","para":{"charaName":"Lin"}})", "\"text\" is missing"},
+        {R"({"key":"text","para":{"text":"[size=big]x[sizeEnd]"}})", "[size] cannot use the value \"big\""},
     };
     std::string exps = "[";
     for (const Case& c : cases) {
