@@ -15,7 +15,8 @@ InstanceLock::~InstanceLock()
 
 bool InstanceLock::acquire(const std::filesystem::path& folder)
 {
-    if (held_) {
+    // Without a data folder there is nothing two runs could share.
+    if (held_ || folder.empty()) {
         return true;
     }
     if (fd_ < 0) {

@@ -16,7 +16,8 @@ public:
     ~InstanceLock();
 
     // True when this object holds the lock of the folder's lock file, taking it if it is free. A lock
-    // file that cannot be opened refuses nothing: the folder is then not one that two runs can share.
+    // file that cannot be opened, or no folder, refuses nothing: there is then no folder two runs could
+    // share.
     bool acquire(const std::filesystem::path& folder);
 
 private:
