@@ -1,0 +1,228 @@
+#!/usr/bin/env python3
+"""Cuts the dress-up figure of Mirel's heroine and her garments into their part pictures.
+
+    tools/content/make-figure.py [--check]
+
+Every file content/mirel/art/figure/<garment>.svg is one garment drawn on the figure's canvas
+(500 by 600, the same for all). Each of its top-level groups with an id is one part of the garment,
+in the garment's order; the group says its layer and its picture's rectangle on the canvas:
+
+    <g id="dress" data-layer="80" data-box="x y width height"> ... </g>
+
+The part becomes content/mirel/dress/<garment>/<part>.png.svg, a picture of that rectangle alone,
+and content/mirel/dress/parts.json lists each garment's parts as a garment row names them
+({"img", "layer", "fix": {"x", "y"}}, the fix being the rectangle's top left on the canvas).
+
+A <use> whose href names another file (`../cast/nvzhu.svg#head`) is replaced by a copy of what it
+names, with whatever that file defines for it, so the figure's head and hands are the very ones of
+her story portraits. The palette's colour classes and the figure's own (figure/colours.css) are
+written into every picture.
+
+With --check nothing is written: the script fails if a picture or the list is not what the sources
+make.
+"""
+
+import argparse
+import copy
+import json
+import pathlib
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+SVG = "http://www.w3.org/2000/svg"
+XLINK = "http://www.w3.org/1999/xlink"
+ET.register_namespace("", SVG)
+ET.register_namespace("xlink", XLINK)
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+ART = ROOT / "content" / "mirel" / "art"
+FIGURE = ART / "figure"
+DRESS = ROOT / "content" / "mirel" / "dress"
+CANVAS = (500, 600)
+HREF = f"{{{XLINK}}}href"
+LOCAL_REFERENCE = re.compile(r"url\(#([^)]+)\)")
+
+
+def parse(path):
+    parser = ET.XMLParser(target=ET.TreeBuilder(insert_comments=True))
+    return ET.parse(path, parser).getroot()
+
+
+def tag(name):
+    return f"{{{SVG}}}{name}"
+
+
+def by_id(root):
+    return {element.get("id"): element for element in root.iter() if element.get("id")}
+
+
+def references(element):
+    """The ids an element and its children point at, in `href` or in `url(#…)`."""
+    found = []
+    for node in element.iter():
+        href = href_of(node)
+        if href.startswith("#"):
+            found.append(href[1:])
+        for value in node.attrib.values():
+            found.extend(LOCAL_REFERENCE.findall(value))
+    return found
+
+
+class Sources:
+    """Other drawings a figure file borrows from, read once each."""
+
+    def __init__(self):
+        self.files = {}
+
+    def lookup(self, path):
+        if path not in self.files:
+            self.files[path] = by_id(parse(path))
+        return self.files[path]
+
+    def borrow(self, base, href, defs, borrowed):
+        """A copy of what `file#id` names; what it points at in its file joins `defs`, once."""
+        name, _, ident = href.partition("#")
+        path = (base / name).resolve()
+        elements = self.lookup(path)
+        if ident not in elements:
+            sys.exit(f"{href}: no element of that id")
+        wanted = [ident]
+        while wanted:
+            element = elements[wanted.pop()]
+            inside = set(by_id(element))
+            for reference in references(element):
+                if reference not in borrowed and reference not in inside and reference in elements:
+                    borrowed.add(reference)
+                    wanted.append(reference)
+                    defs.append(copy.deepcopy(elements[reference]))
+        return copy.deepcopy(elements[ident])
+
+
+def href_of(element):
+    return element.get(HREF) or element.get("href") or ""
+
+
+def is_borrowed(element):
+    """A <use> of another file's element."""
+    href = href_of(element)
+    return element.tag == tag("use") and bool(href) and not href.startswith("#")
+
+
+def inline_borrowed(root, base, sources, defs, borrowed):
+    for parent in root.iter():
+        for index, child in enumerate(parent):
+            if not is_borrowed(child):
+                continue
+            href = href_of(child)
+            group = ET.Element(tag("g"))
+            shift = f"translate({child.get('x', '0')},{child.get('y', '0')})"
+            group.set("transform", f"{child.get('transform', '')} {shift}".strip())
+            if child.get("class"):
+                group.set("class", child.get("class"))
+            group.append(sources.borrow(base, href, defs, borrowed))
+            parent[index] = group
+
+
+def style():
+    palette = parse(ART / "palette.svg").find(f"{tag('defs')}/{tag('style')}")
+    if palette is None:
+        sys.exit("palette.svg has no <style> in its <defs>")
+    element = ET.Element(tag("style"))
+    own = (FIGURE / "colours.css").read_text(encoding="utf-8")
+    element.text = palette.text.rstrip() + "\n" + own.strip() + "\n"
+    return element
+
+
+def box_of(part, source):
+    try:
+        x, y, width, height = (int(value) for value in part.get("data-box", "").split())
+    except ValueError:
+        sys.exit(f"{source.name}#{part.get('id')}: data-box must be four whole numbers")
+    if x < 0 or y < 0 or width <= 0 or height <= 0 or x + width > CANVAS[0] or y + height > CANVAS[1]:
+        sys.exit(f"{source.name}#{part.get('id')}: its box leaves the {CANVAS[0]}x{CANVAS[1]} canvas")
+    return x, y, width, height
+
+
+def cut(source, sources):
+    """The part pictures of one garment file, as (part id, layer, box, text)."""
+    drawing = parse(source)
+    shared = drawing.find(tag("defs"))
+    pictures = []
+    for part in drawing:
+        if part.tag != tag("g") or not part.get("id"):
+            continue
+        layer = part.get("data-layer")
+        if layer is None or not layer.isdigit():
+            sys.exit(f"{source.name}#{part.get('id')}: data-layer must be a whole number")
+        x, y, width, height = box_of(part, source)
+        picture = ET.Element(tag("svg"), {"width": str(width), "height": str(height),
+                                          "viewBox": f"{x} {y} {width} {height}"})
+        defs = ET.SubElement(picture, tag("defs"))
+        defs.append(style())
+        body = copy.deepcopy(part)
+        for name in ("data-layer", "data-box"):
+            del body.attrib[name]
+        borrowed = set()
+        inline_borrowed(body, source.parent, sources, defs, borrowed)
+        if shared is not None:
+            mine = by_id(shared)
+            wanted = references(body)
+            while wanted:
+                ident = wanted.pop()
+                if ident in mine and ident not in borrowed:
+                    borrowed.add(ident)
+                    element = copy.deepcopy(mine[ident])
+                    if is_borrowed(element):
+                        element = sources.borrow(source.parent, href_of(element), defs, borrowed)
+                        element.set("id", ident)
+                    inline_borrowed(element, source.parent, sources, defs, borrowed)
+                    defs.append(element)
+                    wanted.extend(references(element))
+        picture.append(body)
+        ET.indent(picture, space="  ")
+        pictures.append((part.get("id"), int(layer), (x, y), ET.tostring(picture, encoding="unicode") + "\n"))
+    if not pictures:
+        sys.exit(f"{source.name}: no part (a top-level group with an id)")
+    return pictures
+
+
+def build():
+    """Every file to write, by path, and the garments' part lists."""
+    sources = Sources()
+    files = {}
+    garments = {}
+    for source in sorted(FIGURE.glob("*.svg")):
+        garment = source.stem
+        rows = []
+        for ident, layer, (x, y), text in cut(source, sources):
+            files[DRESS / garment / f"{ident}.png.svg"] = text
+            rows.append({"img": f"dress/{garment}/{ident}.png", "layer": layer, "fix": {"x": x, "y": y}})
+        garments[garment] = rows
+    files[DRESS / "parts.json"] = json.dumps(garments, ensure_ascii=False, indent=2) + "\n"
+    return files
+
+
+def main():
+    arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    arguments.add_argument("--check", action="store_true", help="only compare; write nothing")
+    options = arguments.parse_args()
+    files = build()
+    made = set(files)
+    left_over = sorted(set(DRESS.glob("*/*.png.svg")) - made) if DRESS.exists() else []
+    if options.check:
+        stale = [path for path, text in files.items()
+                 if not path.exists() or path.read_text(encoding="utf-8") != text]
+        if stale or left_over:
+            sys.exit("not what their sources make (run tools/content/make-figure.py):\n  "
+                     + "\n  ".join(str(path.relative_to(ROOT)) for path in stale + left_over))
+        return
+    for path in left_over:
+        path.unlink()
+    for path, text in files.items():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
