@@ -7,6 +7,7 @@
 #include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
+#include "tkit/utils/Paster.h"
 #include "tkit/utils/json/Json.h"
 #include "tkit/utils/math/BracedNamePattern.h"
 
@@ -127,6 +128,18 @@ std::string quoted(const std::string& text)
         --cut;
     }
     return text.substr(0, cut) + "…";
+}
+
+// A colour the engine reads as its digits' number, so that "#fff" is a dark blue, not white: what it
+// reads as, for a colour of fewer than six digits.
+std::optional<std::string> shortColor(std::string_view text)
+{
+    constexpr std::size_t kDigits = 6;
+    const std::size_t digits = text.size() - (text.starts_with('#') ? 1 : 0);
+    if (!reel::KodPara::isColor(text) || digits == kDigits) {
+        return std::nullopt;
+    }
+    return fmt::format("#{:06x}", tkit::utils::Paster::parseColor(text));
 }
 
 std::optional<Value> readJson(const fs::path& path, std::string& error)
@@ -319,6 +332,11 @@ void StoryCheck::checkCommand(Script& script, int index, const Value& command)
         mistyped(color, "colour", [](const Value& value) {
             return (value.isString() || value.isNumber()) && reel::KodPara::isColor(value.toString());
         });
+        if (const auto reads = shortColor(textOf(para[color]))) {
+            fault_(script.file, index,
+                fmt::format(
+                    "{}'s colour '{}' has fewer than six digits: it reads as {}", key, textOf(para[color]), *reads));
+        }
     }
     const std::string layer = textOf(para["layer"]);
     if (rule->layer && !para["layer"].isNothing() && !layers_.contains(layer) &&
@@ -482,6 +500,11 @@ void StoryCheck::checkText(Script& script, int index, const Value& para)
             bool usable = true;
             if (*read.tag == Tag::Color) {
                 usable = reel::KodPara::isColor(read.value);
+                if (const auto reads = shortColor(read.value)) {
+                    fault_(script.file, index,
+                        fmt::format(
+                            "[color]'s colour '{}' has fewer than six digits: it reads as {}", read.value, *reads));
+                }
             } else if (*read.tag == Tag::Size) {
                 usable = std::isfinite(number) && number > 0;
                 top.size = usable ? number : top.size;
