@@ -3,7 +3,9 @@
 #include "common/utils/QoObject.h"
 #include "mirel/element/CardVo.h"
 #include "mirel/element/ClothVo.h"
+#include "mirel/element/MasterVo.h"
 #include "mirel/element/TaskVo.h"
+#include "mirel/element/WorkerVo.h"
 
 namespace mirel {
 
@@ -13,6 +15,8 @@ void registerClasses()
     QoObject::registerRecord<element::TaskVo>("net.tesmo.mirel.element.TaskVo");
     QoObject::registerRecord<element::CardVo>("net.tesmo.mirel.element.CardVo");
     QoObject::registerRecord<element::ClothVo>("net.tesmo.mirel.element.ClothVo");
+    QoObject::registerRecord<element::WorkerVo>("net.tesmo.mirel.element.WorkerVo");
+    QoObject::registerRecord<element::MasterVo>("net.tesmo.mirel.element.MasterVo");
 }
 
 } // namespace mirel
