@@ -163,7 +163,8 @@ void DevicePortal::showSaveSlots(const std::string& title, const std::string& fr
     freshTitle_ = title;
     freshRecord_ = freshRecord;
     if (!slotPanel_) {
-        slotPanel_ = make<SlotPanel>(SlotPanel::Picked{this, &DevicePortal::slotPicked});
+        slotPanel_ = make<SlotPanel>(
+            SlotPanel::Picked{this, &DevicePortal::slotPicked}, SlotPanel::Picked{this, &DevicePortal::slotDeleted});
         slotPanel_->addEventListener(common::event::PanelEvent::SHOW_OUT, {this, &DevicePortal::windowLeaving});
         slotPanel_->popIn();
     }
@@ -191,6 +192,20 @@ void DevicePortal::slotPicked(int index)
     }
     std::exchange(slotPanel_, nullptr)->close();
     send(PortalEvent::SAVE_BACK_INDEX, indexResult(index));
+}
+
+void DevicePortal::slotDeleted(int index)
+{
+    if (!account_ || !slotPanel_) {
+        return;
+    }
+    try {
+        records().slots.clear(account_->id, index);
+    } catch (const StorageError&) {
+        common::view::alert::Alert::showMsg(kNotDeleted);
+        return;
+    }
+    slotPanel_->show(records().slots.of(account_->id));
 }
 
 void DevicePortal::saveToSlot(const std::string& title, const std::string& record, bool askFirst, int index)

@@ -27,10 +27,12 @@ namespace portal::device {
 
 class DevicePortal : public PortalService {
 public:
-    // The statuses of GET_DATA_EXCEP, and the titles of the overwrite question.
+    // The statuses of GET_DATA_EXCEP, and the title of the overwrite question.
     static constexpr const char* kNotLoggedIn = "未登录";
     static constexpr const char* kAccountRefused = "账号异常";
     static constexpr const char* kOverwriteTitle = "覆盖存档";
+    // The floating message for a record that could not be deleted.
+    static constexpr const char* kNotDeleted = "存档无法删除，请重试。";
 
     // Answers go to `stage`; the tools service reads its banned words from `wordFile`.
     DevicePortal(runtime::core::Ref<runtime::core::EventDispatcher> stage, std::filesystem::path wordFile);
@@ -74,6 +76,8 @@ private:
     void loggedIn(const Profile& profile);
     void windowLeaving(runtime::core::Event& event);
     void slotPicked(int index);
+    // Deleting tells the game nothing: it waits on for the slot the player opens or takes.
+    void slotDeleted(int index);
     // Writes the account's slot; false when it cannot be written.
     bool store(const std::string& title, const std::string& record, int index);
     void writeSlot(const std::string& title, const std::string& record, int index);

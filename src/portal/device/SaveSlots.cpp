@@ -59,4 +59,15 @@ void SaveSlots::write(int profile, int index, const std::string& title, const st
     area_->put(kEntry, std::move(entry));
 }
 
+void SaveSlots::clear(int profile, int index)
+{
+    requireSlot(index);
+    if (at(profile, index).empty()) {
+        return;
+    }
+    Value entry = area_->get(kEntry).deepCopy();
+    entry[std::to_string(profile)].asObject().erase(std::to_string(index));
+    area_->put(kEntry, std::move(entry));
+}
+
 } // namespace portal::device

@@ -35,6 +35,9 @@ public:
     // Throws std::out_of_range, or StorageError with the slot as it was.
     void write(int profile, int index, const std::string& title, const std::string& data, double now);
 
+    // Empties the slot. Throws std::out_of_range, or StorageError with the slot as it was.
+    void clear(int profile, int index);
+
 private:
     std::shared_ptr<PortalArea> area_;
 };

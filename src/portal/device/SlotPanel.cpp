@@ -1,12 +1,14 @@
 #include "portal/device/SlotPanel.h"
 
+#include "common/view/alert/Alert.h"
 #include "portal/device/LocalTime.h"
 
 namespace portal::device {
 
-SlotPanel::SlotPanel(Picked onPicked)
+SlotPanel::SlotPanel(Picked onPicked, Picked onDelete)
     : PortalWindow(SlotPanelUI::kSymbol)
     , onPicked_(std::move(onPicked))
+    , onDelete_(std::move(onDelete))
 {
 }
 
@@ -17,6 +19,9 @@ void SlotPanel::constructed()
     ui->text_title->setText(kTitle);
     for (const auto& button : ui->slotButtons()) {
         button->onClick({this, &SlotPanel::pickHandler});
+    }
+    for (const auto& button : ui->deleteButtons()) {
+        button->onClick({this, &SlotPanel::deleteHandler});
     }
 }
 
@@ -37,6 +42,10 @@ void SlotPanel::show(const std::vector<Slot>& slots)
         captions.push_back(caption(slot));
     }
     showButtons(ui->slotButtons(), captions);
+    const auto deletes = ui->deleteButtons();
+    for (std::size_t i = 0; i < deletes.size(); ++i) {
+        deletes[i]->setVisible(i < shown_.size() && !shown_[i].empty());
+    }
 }
 
 void SlotPanel::pickHandler(runtime::core::Event& event)
@@ -44,6 +53,20 @@ void SlotPanel::pickHandler(runtime::core::Event& event)
     if (auto i = clicked(ui->slotButtons(), event); i && *i < shown_.size()) {
         onPicked_(shown_[*i].index);
     }
+}
+
+void SlotPanel::deleteHandler(runtime::core::Event& event)
+{
+    auto i = clicked(ui->deleteButtons(), event);
+    if (!i || *i >= shown_.size()) {
+        return;
+    }
+    const Slot& slot = shown_[*i];
+    const int index = slot.index;
+    auto self = this->self<SlotPanel>();
+    common::view::alert::Alert::yesno(kDeleteTitle,
+        "删除档案" + std::to_string(index + 1) + "「" + slot.title + "」？删除后不能恢复。",
+        [self, index] { self->onDelete_(index); });
 }
 
 } // namespace portal::device

@@ -1,7 +1,7 @@
 #pragma once
-// The save-slot window of the device portal: the player opens a slot that holds a record or takes an
-// empty one. The window reports the slot and stays until its owner closes it, so that a slot that could
-// not be taken can be chosen again.
+// The save-slot window of the device portal: the player opens a slot that holds a record, takes an empty
+// one, or deletes a record once they have agreed to. The window reports the slot and stays until its
+// owner closes it, so that a slot that could not be taken can be chosen again.
 
 #include "portal/device/PortalWindow.h"
 #include "portal/device/SaveSlots.h"
@@ -20,8 +20,10 @@ public:
     static constexpr const char* kTitle = "选择存档";
     // A slot's caption: its number, then its title and save time, or that it is empty.
     static constexpr const char* kEmpty = "空档案";
+    static constexpr const char* kDeleteTitle = "删除存档";
 
-    explicit SlotPanel(Picked onPicked);
+    // onDelete runs once the player has agreed to delete the slot's record.
+    SlotPanel(Picked onPicked, Picked onDelete);
 
     Ref<SlotPanelUI> ui;
 
@@ -37,8 +39,10 @@ protected:
 
 private:
     void pickHandler(runtime::core::Event& event);
+    void deleteHandler(runtime::core::Event& event);
 
     Picked onPicked_;
+    Picked onDelete_;
     std::vector<Slot> shown_;
 };
 

@@ -16,6 +16,10 @@ void SlotPanelUI::onSkinComplete()
     for (const auto& button : slotButtons()) {
         requireChild(button != nullptr, "slot_" + std::to_string(number++));
     }
+    number = 1;
+    for (const auto& button : deleteButtons()) {
+        requireChild(button != nullptr, "del_" + std::to_string(number++));
+    }
 }
 
 } // namespace portal::device

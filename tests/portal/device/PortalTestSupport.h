@@ -57,6 +57,12 @@ clip portal.SlotPanelUI frames 1
   place t.Button as slot_4 at 0,145
   place t.Button as slot_5 at 0,180
   place t.Button as slot_6 at 0,215
+  place t.Button as del_1 at 110,40
+  place t.Button as del_2 at 110,75
+  place t.Button as del_3 at 110,110
+  place t.Button as del_4 at 110,145
+  place t.Button as del_5 at 110,180
+  place t.Button as del_6 at 110,215
 sprite skin.YesNoPanelUI
   shape rect=0,0,400,250 fill=#ffffff
   text text_title dynamic 10,0,380,30 ""

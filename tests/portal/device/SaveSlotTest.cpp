@@ -142,3 +142,44 @@ TEST_F(SaveSlotTest, AskingFirstOverwritesAFilledSlotOnlyWhenThePlayerAgrees)
     EXPECT_EQ(answer().type, PortalEvent::SAVE_USER_DATA);
     EXPECT_EQ(SaveSlots(std::make_shared<portal::device::PortalArea>()).at(portal->account()->id, 0).data, "3");
 }
+
+TEST_F(SaveSlotTest, AFilledSlotCanBeDeletedOnceThePlayerAgreesAndTheWindowWaitsOn)
+{
+    logIn("Lina");
+    auto ui = openSlots();
+    EXPECT_FALSE(ui->del_1->visible()) << "an empty slot has nothing to delete";
+    clickOn(*ui->slot_1);
+    answers();
+    ui = openSlots();
+    ASSERT_TRUE(ui->del_1->visible());
+
+    auto question = [this] {
+        settle();
+        return std::dynamic_pointer_cast<common::view::alert::YesNoPanel>(
+            common::system::AppLayer::app()->LAYER_PANEL->children().back());
+    };
+    clickOn(*ui->del_1);
+    auto asked = question();
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->ui->text_title->text(), SlotPanel::kDeleteTitle);
+    clickOn(*asked->ui->btn_no);
+    settle();
+    EXPECT_FALSE(SaveSlots(std::make_shared<portal::device::PortalArea>()).at(portal->account()->id, 0).empty());
+
+    disk->failing = true;
+    clickOn(*ui->del_1);
+    clickOn(*question()->ui->btn_yes);
+    EXPECT_EQ(messages().back(), DevicePortal::kNotDeleted);
+    EXPECT_FALSE(SaveSlots(std::make_shared<portal::device::PortalArea>()).at(portal->account()->id, 0).empty());
+    disk->failing = false;
+    host->advance(5000);
+
+    clickOn(*ui->del_1);
+    clickOn(*question()->ui->btn_yes);
+    EXPECT_TRUE(answers().empty()) << "the game is told nothing";
+    EXPECT_TRUE(SaveSlots(std::make_shared<portal::device::PortalArea>()).at(portal->account()->id, 0).empty());
+    EXPECT_NE(ui->slot_1->inText.find(SlotPanel::kEmpty), std::string::npos);
+    EXPECT_FALSE(ui->del_1->visible());
+    clickOn(*ui->slot_1);
+    EXPECT_EQ(answer().type, PortalEvent::SAVE_BACK_INDEX);
+}
