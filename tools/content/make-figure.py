@@ -19,7 +19,8 @@ her story portraits. The palette's colour classes and the figure's own (figure/c
 written into every picture.
 
 With --check nothing is written: the script fails if a picture or the list is not what the sources
-make.
+make, or if a part draws outside its rectangle (which its picture would cut off); rsvg-convert draws
+each part for that.
 """
 
 import argparse
@@ -27,7 +28,11 @@ import copy
 import json
 import pathlib
 import re
+import shutil
+import struct
+import subprocess
 import sys
+import zlib
 import xml.etree.ElementTree as ET
 
 SVG = "http://www.w3.org/2000/svg"
@@ -40,6 +45,7 @@ ART = ROOT / "content" / "mirel" / "art"
 FIGURE = ART / "figure"
 DRESS = ROOT / "content" / "mirel" / "dress"
 CANVAS = (500, 600)
+RSVG = shutil.which("rsvg-convert") or "rsvg-convert"
 HREF = f"{{{XLINK}}}href"
 LOCAL_REFERENCE = re.compile(r"url\(#([^)]+)\)")
 
@@ -187,6 +193,59 @@ def cut(source, sources):
     return pictures
 
 
+def rows_of_png(data):
+    """The rows of an 8-bit RGBA PNG, as rsvg-convert writes it, unfiltered."""
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        sys.exit("rsvg-convert did not write a PNG")
+    position, packed = 8, b""
+    while position < len(data):
+        length, kind = struct.unpack(">I4s", data[position:position + 8])
+        chunk = data[position + 8:position + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunk)
+            if (depth, colour, interlace) != (8, 6, 0):
+                sys.exit("rsvg-convert wrote a PNG other than 8-bit RGBA")
+        elif kind == b"IDAT":
+            packed += chunk
+        position += 12 + length
+    raw, stride, rows, above = zlib.decompress(packed), width * 4, [], bytearray(width * 4)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - 4] if i >= 4 else 0
+            up, corner = above[i], above[i - 4] if i >= 4 else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
+                line[i] = (line[i] + near[2]) & 255
+        rows.append(line)
+        above = line
+    return rows
+
+
+def spills(text, margin=2):
+    """Whether a part picture draws anything in a ring of `margin` pixels just outside its rectangle."""
+    x, y, width, height = (int(value) for value in re.search(r'viewBox="([^"]+)"', text).group(1).split())
+    grown = re.sub(r'width="\d+" height="\d+" viewBox="[^"]+"',
+                   f'width="{width + 2 * margin}" height="{height + 2 * margin}" '
+                   f'viewBox="{x - margin} {y - margin} {width + 2 * margin} {height + 2 * margin}"', text, count=1)
+    drawn = subprocess.run([RSVG, "--format", "png"], input=grown.encode(), capture_output=True, check=True).stdout
+    rows = rows_of_png(drawn)
+    for row_index, row in enumerate(rows):
+        alphas = row[3::4]
+        inside = margin <= row_index < len(rows) - margin
+        ring = alphas[:margin] + alphas[-margin:] if inside else alphas
+        if any(ring):
+            return True
+    return False
+
+
 def build():
     """Every file to write, by path, and the garments' part lists."""
     sources = Sources()
@@ -216,6 +275,10 @@ def main():
         if stale or left_over:
             sys.exit("not what their sources make (run tools/content/make-figure.py):\n  "
                      + "\n  ".join(str(path.relative_to(ROOT)) for path in stale + left_over))
+        cut_off = [path for path, text in files.items() if path.suffix == ".svg" and spills(text)]
+        if cut_off:
+            sys.exit("draw outside their rectangles (widen the part's data-box):\n  "
+                     + "\n  ".join(str(path.relative_to(ROOT)) for path in cut_off))
         return
     for path in left_over:
         path.unlink()
