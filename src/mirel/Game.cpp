@@ -79,16 +79,19 @@ std::string Game::weekWordType()
 {
     element::MasterVo& player = record();
     const std::int32_t today = weekday(ClockDriver::timestamp());
-    if (today != player.weekWordDay || player.weekWordType.empty()) {
-        player.weekWordDay = today;
-        std::vector<std::string> words;
-        for (const auto& [word, row] : data::Table::fashions()) {
-            words.push_back(row.type);
-        }
-        player.weekWordType = tkit::utils::Random::element(words).value_or("");
+    std::vector<std::string> words;
+    for (const auto& [word, row] : data::Table::fashions()) {
+        words.push_back(row.type);
+    }
+    // A record without a word draws one at once, whatever the weekday; without any fashion row there is
+    // nothing to draw, and the empty word is kept until the weekday changes.
+    const bool lacksWord = player.weekWordType.empty() && !words.empty();
+    if (today != player.weekWordDay || lacksWord) {
         if (!saver_) {
             throw std::logic_error("Game has no saving layer to keep the fashion word");
         }
+        player.weekWordDay = today;
+        player.weekWordType = tkit::utils::Random::element(words).value_or("");
         saver_->save();
     }
     return player.weekWordType;
@@ -99,7 +102,10 @@ void Game::abandonTask(std::string_view taskId)
     element::MasterVo& player = record();
     const Value given(taskId);
     const std::int32_t id = given.toInt();
-    player.addMoney1(-element::TaskVo(id).getDropTaskMoney());
+    // A contract whose row has left the sheet has no fee to read and costs nothing.
+    if (const element::TaskVo contract(id); contract.hasTable()) {
+        player.addMoney1(-contract.getDropTaskMoney());
+    }
     std::erase_if(player.workerTask, [&](const Ref<element::TaskVo>& contract) {
         return runtime::core::convert::looseEquals(Value(contract->id), given);
     });

@@ -188,6 +188,12 @@ TEST_F(Rules, CancellingAContractPaysItsFeeDownToNoCoinsAndFreesTheTask)
     game->abandonTask("30");
     EXPECT_EQ(master->money1(), 0);
     EXPECT_THAT(master->workerTask, IsEmpty());
+
+    master->setMoney1(40);
+    master->workerTask.push_back(master->enterTask(77));
+    game->abandonTask("77");
+    EXPECT_EQ(master->money1(), 40) << "a contract whose row is gone costs nothing";
+    EXPECT_THAT(master->workerTask, IsEmpty());
 }
 
 TEST_F(Rules, AGainedCardEntersItsTasksWithoutTouchingThoseHeld)
@@ -230,6 +236,17 @@ TEST_F(Rules, TheFashionWordIsDrawnAtOnceAndAgainOnEachNewWeekday)
     game->setSaver(nullptr);
     setClock(kSunday + 2 * 86400);
     EXPECT_THROW(game->weekWordType(), std::logic_error);
+    EXPECT_EQ(master->weekWordDay, 1) << "a word that cannot be kept is not drawn";
+}
+
+TEST_F(Rules, WithoutAnyFashionTheWordStaysEmptyAndIsSavedOncePerWeekday)
+{
+    sheets["fashions"] = R"({"fashions": []})";
+    start();
+    EXPECT_EQ(game->weekWordType(), "");
+    const int saves = saver->saves;
+    game->weekWordType();
+    EXPECT_EQ(saver->saves, saves);
 }
 
 TEST_F(Rules, AmountsAreMarkedUpBoldInTheirCoinsColourAndTheDebugSwitchIsTheSettingOne)

@@ -9,6 +9,7 @@
 #include "runtime/core/Value.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace mirel::element {
