@@ -6,6 +6,8 @@
 #include "mirel/element/MasterVo.h"
 #include "mirel/element/TaskVo.h"
 #include "mirel/element/WorkerVo.h"
+#include "mirel/panel/loading/LoadingPanelUI.h"
+#include "runtime/core/Registry.h"
 
 namespace mirel {
 
@@ -17,6 +19,8 @@ void registerClasses()
     QoObject::registerRecord<element::ClothVo>("net.tesmo.mirel.element.ClothVo");
     QoObject::registerRecord<element::WorkerVo>("net.tesmo.mirel.element.WorkerVo");
     QoObject::registerRecord<element::MasterVo>("net.tesmo.mirel.element.MasterVo");
+    // Skins bind their children through their classes' registered fields.
+    runtime::core::Registry::add<panel::loading::LoadingPanelUI>("net.tesmo.mirel.panel.loading.LoadingPanelUI");
 }
 
 } // namespace mirel

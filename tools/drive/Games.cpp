@@ -1,12 +1,13 @@
 #include "Games.h"
 
 #include "escape/Quillmoor.h"
+#include "mirel/MIRELProject.h"
 
 namespace drive {
 
 const std::vector<runtime::host::Game>& games()
 {
-    static const std::vector<runtime::host::Game> all{escape::quillmoor()};
+    static const std::vector<runtime::host::Game> all{mirel::MIRELProject::game(), escape::quillmoor()};
     return all;
 }
 

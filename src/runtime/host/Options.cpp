@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <stdexcept>
 
 namespace runtime::host {
 
@@ -70,14 +71,19 @@ std::optional<int> Options::parse(int argc, const char* const* argv, std::ostrea
         out << program_ << ' ' << version_ << '\n';
         return 0;
     }
-    for (std::size_t i = 0; i < extras_.size(); ++i) {
-        if (extras_[i].onValue) {
-            for (const std::string& value : values[i]) {
-                extras_[i].onValue(value);
+    try {
+        for (std::size_t i = 0; i < extras_.size(); ++i) {
+            if (extras_[i].onValue) {
+                for (const std::string& value : values[i]) {
+                    extras_[i].onValue(value);
+                }
+            } else if (set[i]) {
+                extras_[i].onSet();
             }
-        } else if (set[i]) {
-            extras_[i].onSet();
         }
+    } catch (const std::invalid_argument& e) {
+        err << program_ << ": " << e.what() << " (see --help)\n";
+        return kUsageError;
     }
     return std::nullopt;
 }

@@ -18,7 +18,8 @@ public:
     Options(std::string program, std::string version);
 
     // A game's own option taking a value, such as "--set" with KEY=VALUE; it may be given several times, and
-    // `onValue` hears each value in order once the whole command line has been read.
+    // `onValue` hears each value in order once the whole command line has been read. It refuses a value by
+    // throwing std::invalid_argument, whose text is the line told.
     void addOption(std::string name, std::string description, std::function<void(const std::string&)> onValue);
     // A game's own switch; `onSet` runs once the whole command line has been read.
     void addFlag(std::string name, std::string description, std::function<void()> onSet);

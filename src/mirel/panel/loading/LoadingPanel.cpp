@@ -1,0 +1,70 @@
+#include "mirel/panel/loading/LoadingPanel.h"
+
+#include "common/center/LoaderCenter.h"
+#include "mirel/MIRELProject.h"
+#include "mirel/data/DataCenter.h"
+#include "reel/KodReel.h"
+#include "runtime/core/Convert.h"
+#include "runtime/core/Log.h"
+#include "runtime/io/ErrorEvent.h"
+
+namespace mirel::panel::loading {
+
+using runtime::core::make;
+
+namespace {
+constexpr double kPercent = 100;
+} // namespace
+
+LoadingPanel::LoadingPanel() { buffMode = false; }
+
+void LoadingPanel::constructed()
+{
+    TGUPopPanel::constructed();
+    try {
+        ui = make<LoadingPanelUI>();
+    } catch (...) {
+        // The resize registry would otherwise keep a screen that could not be built.
+        dispose();
+        throw;
+    }
+    addChild(ui);
+    startLoading();
+}
+
+void LoadingPanel::startLoading()
+{
+    loader = common::center::LoaderCenter::getInstance()->loadTeam(kTeam, {this, &LoadingPanel::completeHandler},
+        {this, &LoadingPanel::progressHandler}, {this, &LoadingPanel::errorHandler});
+}
+
+std::string LoadingPanel::progressText(int filesLoaded, int filesTotal, double bytesLoaded, double bytesTotal)
+{
+    return "正在加载(" + std::to_string(filesLoaded) + "/" + std::to_string(filesTotal) + ") " +
+        runtime::core::convert::numberToString(kPercent * (bytesLoaded / bytesTotal)) + "%";
+}
+
+void LoadingPanel::progressHandler()
+{
+    ui->text_loading->setText(
+        progressText(loader->filesLoaded(), loader->filesTotal(), loader->bytesLoaded(), loader->bytesTotal()));
+    ui->bar_loading->setValue(loader->bytesLoaded(), loader->bytesTotal(), 0, true);
+}
+
+void LoadingPanel::completeHandler()
+{
+    ui->text_loading->setText(kProcessing);
+    MIRELProject::applySettingOverrides();
+    data::DataCenter::getIns()->startUp();
+    reel::KodReel::getIns()->startUp();
+    // Kept through the hand-over: the fade that disposes the screen may end inside it.
+    const Ref<LoadingPanel> keep = self<LoadingPanel>();
+    showOut();
+    showTitle();
+}
+
+void LoadingPanel::errorHandler(runtime::io::ErrorEvent& /*event*/) { ui->text_loading->setHtmlText(kFailed); }
+
+void LoadingPanel::showTitle() { runtime::core::Log::debug("LoadingPanel: the title screen is not built yet"); }
+
+} // namespace mirel::panel::loading
