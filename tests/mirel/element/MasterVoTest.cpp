@@ -128,6 +128,8 @@ TEST_F(PlayerRecord, TheStoredFormKeepsEveryFieldInOrderUnderItsClassName)
             "setting_sound", "id", "storyRead", "weekWordType", "weekWordDay", "tasks", "clothes", "clothesTime",
             "cards"));
     EXPECT_EQ(stored["___classTypeName"].asString(), "net.tesmo.mirel.element.MasterVo");
+    EXPECT_THAT(stored["worker"].asObject().keys(),
+        ElementsAre("___classTypeName", "id", "findTime", "startFindTime", "typeCount", "empty"));
     EXPECT_EQ(stored["worker"]["___classTypeName"].asString(), "net.tesmo.mirel.element.WorkerVo");
     EXPECT_EQ(stored["curCard"]["___classTypeName"].asString(), "net.tesmo.mirel.element.CardVo");
     EXPECT_EQ(stored["tasks"]["20"]["___classTypeName"].asString(), "net.tesmo.mirel.element.TaskVo");
