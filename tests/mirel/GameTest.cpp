@@ -1,6 +1,7 @@
 #include "mirel/Game.h"
 #include "common/center/StartUpCenter.h"
 #include "common/system/AppLayer.h"
+#include "common/view/alert/ScreenMessage.h"
 #include "common/view/alert/YesPanel.h"
 #include "mirel/RecordSaver.h"
 #include "mirel/element/PlayerRecordFixture.h"
@@ -8,6 +9,7 @@
 #include "runtime/clip/Library.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Json.h"
+#include "runtime/display/DisplayObjectContainer.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/headless/HeadlessHost.h"
 #include "tkit/utils/broadcast/GlobalBroadcast.h"
@@ -16,6 +18,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
@@ -62,6 +65,24 @@ struct Heard : runtime::core::Object {
     void heard() { ++count; }
 };
 
+// Messages are released one per 350 ms and rise for 1.6 s; a scan every 100 ms over 3 s sees each.
+constexpr int kMessageSteps = 30;
+constexpr std::int64_t kMessageStepMs = 100;
+
+void collect(const runtime::display::DisplayObjectContainer& parent, std::vector<std::string>& shown)
+{
+    for (const auto& child : parent.children()) {
+        if (auto message = std::dynamic_pointer_cast<common::view::alert::ScreenMessage>(child)) {
+            const std::string text = message->text_content->text();
+            if (std::find(shown.begin(), shown.end(), text) == shown.end()) {
+                shown.push_back(text);
+            }
+        } else if (auto inner = std::dynamic_pointer_cast<runtime::display::DisplayObjectContainer>(child)) {
+            collect(*inner, shown);
+        }
+    }
+}
+
 // The rules over a new game on a started application, whose dialogs a test reads off the panel layer.
 class Rules : public PlayerRecordFixture {
 protected:
@@ -106,6 +127,17 @@ protected:
         return open;
     }
 
+    // The floating messages in the order they rise, read while the queue releases them.
+    std::vector<std::string> messages()
+    {
+        std::vector<std::string> shown;
+        for (int step = 0; step < kMessageSteps; ++step) {
+            collect(*stage, shown);
+            host->advance(kMessageStepMs);
+        }
+        return shown;
+    }
+
     Ref<runtime::display::Stage> stage = make<runtime::display::Stage>(800, 600);
     std::unique_ptr<runtime::host::headless::HeadlessHost> host;
     Ref<Game> game = Game::getIns();
@@ -146,6 +178,7 @@ TEST_F(Rules, AFinishedTaskUnlocksItsNextTasksGivesItsGarmentsAndItsTitle)
     EXPECT_EQ(master->titleLevel, 1) << "granted by the title whose task is the text 12";
     using Dialog = std::pair<std::string, std::string>;
     EXPECT_THAT(dialogs(), ElementsAre(Dialog{"恭喜你！", "获得了新的称号【新人】！"}));
+    EXPECT_THAT(messages(), ElementsAre("解锁了新的任务 【采访】", "解锁了新的任务 【拍摄】"));
     EXPECT_EQ(saver->saves, 0);
 }
 
@@ -184,6 +217,7 @@ TEST_F(Rules, CancellingAContractPaysItsFeeDownToNoCoinsAndFreesTheTask)
     EXPECT_EQ(master->workerTask[0]->id, 30);
     EXPECT_FALSE(master->task(31)) << "the worker can find it again";
     EXPECT_EQ(heard->count, 1);
+    EXPECT_THAT(messages(), ElementsAre("解除了任务合约"));
 
     game->abandonTask("30");
     EXPECT_EQ(master->money1(), 0);
