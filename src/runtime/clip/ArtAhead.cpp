@@ -36,9 +36,10 @@ double scaleOf(const geom::Matrix& m) { return std::max(std::hypot(m.a, m.b), st
 
 } // namespace
 
-ArtAhead::ArtAhead(Library& library, std::shared_ptr<const TimelineIndex> index)
+ArtAhead::ArtAhead(Library& library, std::shared_ptr<const TimelineIndex> index, std::vector<int> stops)
     : library_(library)
     , index_(std::move(index))
+    , stops_(std::move(stops))
 {
 }
 
@@ -46,6 +47,10 @@ void ArtAhead::lookFrom(int frame, const ToDevice& toDevice, const CameraAt& cam
 {
     int total = index_->totalFrames();
     int horizon = std::min(frame + kFrames, total);
+    auto stop = std::upper_bound(stops_.begin(), stops_.end(), frame);
+    if (stop != stops_.end()) {
+        horizon = std::min(horizon, *stop);
+    }
     std::optional<geom::Matrix> device;
     for (int ahead = std::max(lookedTo_, frame) + 1; ahead <= horizon; ++ahead) {
         const auto& before = index_->alive(ahead - 1, scratch_);

@@ -33,7 +33,9 @@ public:
     // The transform that the clip's camera puts on its children on a frame.
     using CameraAt = std::function<geom::Matrix(int frame)>;
 
-    ArtAhead(Library& library, std::shared_ptr<const TimelineIndex> index);
+    // `stops`: the frames, in order, whose `stop` lines hold the playhead; it looks no further than the
+    // next, as what lies beyond is reached only by a jump.
+    ArtAhead(Library& library, std::shared_ptr<const TimelineIndex> index, std::vector<int> stops);
 
     // The transform from the clip's coordinates to device pixels, asked for only when there is art to
     // prepare.
@@ -52,6 +54,7 @@ private:
 
     Library& library_;
     std::shared_ptr<const TimelineIndex> index_;
+    std::vector<int> stops_;
     int lookedTo_ = 1;
     std::vector<std::uint32_t> scratch_;
     std::vector<std::uint32_t> before_;

@@ -10,6 +10,7 @@
 #include "runtime/clip/TimelineIndex.h"
 #include "runtime/clip/TimelineState.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/SvgArt.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -56,7 +57,13 @@ void MovieClip::constructed()
     if (symbol_->hasCamera) {
         camera_ = std::make_unique<Camera>(symbol_->camera);
     }
-    ahead_ = std::make_unique<ArtAhead>(*library_, index_);
+    std::vector<int> stops;
+    for (const FrameAction& action : symbol_->actions) {
+        if (action.kind == FrameAction::Kind::Stop) {
+            stops.push_back(action.frame);
+        }
+    }
+    ahead_ = std::make_unique<ArtAhead>(*library_, index_, std::move(stops));
     showFrame(1);
 }
 
@@ -167,7 +174,7 @@ void MovieClip::advance()
 void MovieClip::lookAhead()
 {
     const display::Stage* stage = this->stage();
-    if (!ahead_ || stage == nullptr) {
+    if (!ahead_ || stage == nullptr || !display::SvgArt::preparing()) {
         return;
     }
     ArtAhead::CameraAt camera;

@@ -26,6 +26,7 @@ constexpr double kDefaultSide = 100;
 constexpr double kStepTolerance = 1e-9;
 // Tells the drawings of pictures apart; game thread only.
 std::uint64_t nextTicket = 0;
+bool preparingAhead = true;
 } // namespace
 
 // The prepared pictures of all art waiting for one of the few workers they may use, first come first
@@ -227,9 +228,13 @@ SvgArt::Picture SvgArt::take(std::vector<Drawing>::iterator drawing) const
     return taken.result.valid() ? taken.result.get() : drawPicture(taken.scale);
 }
 
+void SvgArt::setPreparing(bool preparing) { preparingAhead = preparing; }
+
+bool SvgArt::preparing() { return preparingAhead; }
+
 void SvgArt::prepare(double scale) const
 {
-    if (!(scale > 0) || !std::isfinite(scale)) {
+    if (!preparingAhead || !(scale > 0) || !std::isfinite(scale)) {
         return;
     }
     double step = stepFor(scale);

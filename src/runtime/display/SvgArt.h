@@ -49,6 +49,11 @@ public:
     // worker, waiting for it if need be. Nothing is done when the picture is kept or under way already,
     // or would be too large to keep. Game thread only.
     void prepare(double scale) const;
+    // Whether art is prepared ahead at all (on by default). A host on a virtual clock turns it off: no
+    // frame of its ever shows late, and it would wait for every picture prepared for a shot that a
+    // jump then skips.
+    static void setPreparing(bool preparing);
+    static bool preparing();
     // Whether drawing at `scale` finds its picture kept.
     bool hasPicture(double scale) const;
     // The art as a picture at `scale` device pixels per unit. It may run on a worker thread, as long as

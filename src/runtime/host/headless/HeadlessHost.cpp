@@ -4,6 +4,7 @@
 #include "runtime/core/Clock.h"
 #include "runtime/core/MainQueue.h"
 #include "runtime/display/Keyboard.h"
+#include "runtime/display/SvgArt.h"
 #include "runtime/host/Application.h"
 
 #include <cairo.h>
@@ -86,6 +87,7 @@ HeadlessHost::HeadlessHost(core::Ref<display::Stage> stage, Settings settings)
 
     audio::Mixer::instance().useSilent();
     loop_.setBeforeDrain([] { core::MainQueue::instance().waitForJobs(); });
+    display::SvgArt::setPreparing(false);
     loop_.setPresent([this] { present(); });
     core::MainQueue::instance().post(
         [arguments = std::move(settings.arguments)] { Application::instance().hostInvoke(arguments); });
