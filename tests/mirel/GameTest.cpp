@@ -105,6 +105,9 @@ protected:
             {"level": 2, "name": "明星", "getTask": 99}]})";
     }
 
+    // A message still queued keeps the queue's timer, and so its centre, alive; let the queue run out.
+    ~Rules() override { host->advance(kMessageSteps * kMessageStepMs); }
+
     // Builds the sheets and gives Game a new game started at kNow.
     Ref<MasterVo> start()
     {
