@@ -46,7 +46,8 @@ protected:
     std::string text(std::string_view name) { return field(run("tree")["tree"], name, "text").toString(); }
     bool playing(std::string_view sound)
     {
-        const auto& sounds = run("stats")["sounds"].asArray();
+        const Value stats = run("stats");
+        const auto& sounds = stats["sounds"].asArray();
         return std::any_of(sounds.begin(), sounds.end(), [&](const Value& name) { return name == Value(sound); });
     }
     std::string documentLabel() { return field(run("tree")["tree"], "Document", "label").toString(); }
