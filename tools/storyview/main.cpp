@@ -75,7 +75,10 @@ int inWindow(const Ref<runtime::display::Stage>& stage, const Ref<storyview::Sto
     }
     bool opened = false;
     host.loop().guard("start", [&] { opened = player->open(); });
-    return opened ? host.run() : 1;
+    const int status = opened ? host.run() : 1;
+    // A sound still playing holds its channel and the channel it: end them before the stage goes.
+    runtime::audio::Mixer::instance().stopAll();
+    return status;
 }
 
 int contactSheet(const Ref<runtime::display::Stage>& stage, const Ref<storyview::StoryPlayer>& player,
@@ -121,6 +124,8 @@ int contactSheet(const Ref<runtime::display::Stage>& stage, const Ref<storyview:
         clipview::Shot shot{host.pixelWidth(), host.pixelHeight(), host.pixels(), fmt::format("{} ms", at)};
         shots.push_back(std::move(shot));
     }
+    // The sheet may end mid-story, with music playing: a playing sound and its channel hold each other.
+    runtime::audio::Mixer::instance().stopAll();
     if (!clipview::SheetImage::write(clipview::SheetImage::sheet(shots, columns), out)) {
         std::cerr << "storyview: cannot write " << out << "\n";
         return 1;
