@@ -7,6 +7,8 @@
 #include "mirel/element/TaskVo.h"
 #include "mirel/element/WorkerVo.h"
 #include "mirel/panel/loading/LoadingPanelUI.h"
+#include "mirel/view/FlashShowEffect.h"
+#include "mirel/view/PoseMan.h"
 #include "runtime/core/Registry.h"
 
 namespace mirel {
@@ -21,6 +23,8 @@ void registerClasses()
     QoObject::registerRecord<element::MasterVo>("net.tesmo.mirel.element.MasterVo");
     // Skins bind their children through their classes' registered fields.
     runtime::core::Registry::add<panel::loading::LoadingPanelUI>("net.tesmo.mirel.panel.loading.LoadingPanelUI");
+    runtime::core::Registry::add<view::PoseMan>("net.tesmo.mirel.view.PoseMan");
+    runtime::core::Registry::add<view::FlashShowEffect>("net.tesmo.mirel.view.FlashShowEffect");
 }
 
 } // namespace mirel
