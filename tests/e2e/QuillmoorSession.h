@@ -2,76 +2,17 @@
 // Quillmoor started on the headless host with a data folder of its own, and the drive tool's commands
 // to play it as a player would.
 
-#include "Driver.h"
+#include "GameSession.h"
 
 #include "escape/Quillmoor.h"
-#include "runtime/core/Clock.h"
-#include "runtime/core/Value.h"
-#include "runtime/display/Stage.h"
-#include "runtime/host/headless/HeadlessHost.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <unistd.h>
 
 namespace e2e {
 
-class QuillmoorSession : public ::testing::Test {
+class QuillmoorSession : public GameSession {
 protected:
-    using Value = runtime::core::Value;
-
-    void SetUp() override
-    {
-        runtime::core::Clock::useVirtual();
-        data_ = std::filesystem::temp_directory_path() / ("quillmoor-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(data_);
-        std::string dataDir = data_.string();
-        const char* argv[] = {"quillmoor", "--data-dir", dataDir.c_str()};
-        runtime::host::Options options(game().name, game().version);
-        ASSERT_FALSE(game().prepare(options, 3, argv).has_value());
-        stage_ = game().makeStage();
-        host_ = std::make_unique<runtime::host::headless::HeadlessHost>(stage_);
-        game().start(stage_, options);
-        driver_ = std::make_unique<drive::Driver>(*host_);
-    }
-    void TearDown() override { std::filesystem::remove_all(data_); }
+    void SetUp() override { start(game()); }
 
     static const runtime::host::Game& game() { return escape::quillmoor(); }
-
-    Value run(std::string_view command)
-    {
-        Value answer = driver_->run(command);
-        EXPECT_TRUE(answer["ok"].toBoolean()) << command << ": " << answer["error"].toString();
-        return answer;
-    }
-
-    // The first node of the tree with this name or class, depth first; undefined for none.
-    static Value node(const Value& tree, std::string_view name)
-    {
-        if (tree["name"] == Value(name) || tree["class"] == Value(name)) {
-            return tree;
-        }
-        for (const Value& child : tree["children"].asArray()) {
-            if (Value found = node(child, name); !found.isUndefined()) {
-                return found;
-            }
-        }
-        return Value();
-    }
-    // A field of a node that may be missing: undefined then.
-    static Value field(const Value& tree, std::string_view name, std::string_view key)
-    {
-        const Value found = node(tree, name);
-        return found[key];
-    }
-
-    std::filesystem::path data_;
-    runtime::core::Ref<runtime::display::Stage> stage_;
-    std::unique_ptr<runtime::host::headless::HeadlessHost> host_;
-    std::unique_ptr<drive::Driver> driver_;
 };
 
 } // namespace e2e

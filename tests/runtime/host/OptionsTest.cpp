@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,12 @@ namespace {
 struct CommandLine {
     explicit CommandLine(std::vector<std::string> words)
     {
-        options.addOption("--set", "A game setting KEY=VALUE", [this](const std::string& v) { sets.push_back(v); });
+        options.addOption("--set", "A game setting KEY=VALUE", [this](const std::string& v) {
+            if (v.find('=') == std::string::npos) {
+                throw std::invalid_argument("--set takes KEY=VALUE");
+            }
+            sets.push_back(v);
+        });
         options.addFlag("--windowed", "No full screen", [this] { windowed = true; });
         std::vector<const char*> argv{"mirel"};
         for (const std::string& word : words) {
@@ -76,7 +82,8 @@ TEST(Options, VersionAndHelpEndAtOnceWithoutError)
 
 TEST(Options, MistakesGiveOneLineAndAUsageExit)
 {
-    for (const auto& words : std::vector<std::vector<std::string>>{{"--bogus"}, {"--lang"}, {"--set"}}) {
+    for (const auto& words :
+        std::vector<std::vector<std::string>>{{"--bogus"}, {"--lang"}, {"--set"}, {"--set", "nokey"}}) {
         CommandLine run(words);
         SCOPED_TRACE(words.front());
         EXPECT_EQ(run.result, Options::kUsageError);

@@ -1,6 +1,7 @@
 #include "mirel/panel/loading/LoadingPanel.h"
 
 #include "common/center/LoaderCenter.h"
+#include "common/event/PanelEvent.h"
 #include "mirel/MIRELProject.h"
 #include "mirel/data/DataCenter.h"
 #include "reel/KodReel.h"
@@ -54,6 +55,23 @@ void LoadingPanel::progressHandler()
 void LoadingPanel::completeHandler()
 {
     ui->text_loading->setText(kProcessing);
+    if (stage() == nullptr) {
+        // A team loaded before completes inside the construction, before the screen is shown; leaving then
+        // would be undone by the showing, so the rest waits until the screen is in.
+        addEventListener(common::event::PanelEvent::SHOW_IN_END, {this, &LoadingPanel::shownHandler});
+        return;
+    }
+    finish();
+}
+
+void LoadingPanel::shownHandler()
+{
+    removeEventListener(common::event::PanelEvent::SHOW_IN_END, {this, &LoadingPanel::shownHandler});
+    finish();
+}
+
+void LoadingPanel::finish()
+{
     MIRELProject::applySettingOverrides();
     data::DataCenter::getIns()->startUp();
     reel::KodReel::getIns()->startUp();

@@ -44,6 +44,9 @@ protected:
 private:
     void progressHandler();
     void completeHandler();
+    void shownHandler();
+    // The sheets, the story engine, leaving and the hand-over.
+    void finish();
     void errorHandler(runtime::io::ErrorEvent& event);
 };
 
