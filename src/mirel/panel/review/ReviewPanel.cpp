@@ -57,9 +57,17 @@ void ReviewPanel::constructed()
     ui->list_log->setList(kItemClass, kPageSize, false, ReviewItem::kRowSpace);
     ui->slider_text->bindSliderList(ui->list_log);
     ui->list_log->setDatas(logRows(his));
+    ui->list_log->addEventListener(runtime::display::MouseEvent::MOUSE_WHEEL, {this, &ReviewPanel::wheelHandler});
     ui->btn_close->onClick({this, &ReviewPanel::closeHandler});
 }
 
 void ReviewPanel::closeHandler() { showOut(); }
+
+void ReviewPanel::wheelHandler(runtime::display::MouseEvent& event)
+{
+    auto& list = *ui->list_log;
+    list.setProcess_value(list.process_value() - event.delta() * ReviewItem::kRowSpace);
+    ui->slider_text->setValue(list.process_value());
+}
 
 } // namespace mirel::panel::review

@@ -6,6 +6,7 @@
 #include "mirel/panel/review/ReviewPanelUI.h"
 #include "reel/KodScriptVo.h"
 #include "runtime/core/Value.h"
+#include "runtime/display/MouseEvent.h"
 #include "tgu/TGUPopPanel.h"
 
 #include <string>
@@ -37,6 +38,8 @@ protected:
 
 private:
     void closeHandler();
+    // A notch of the wheel scrolls the log by a row, and the bar follows.
+    void wheelHandler(runtime::display::MouseEvent& event);
 };
 
 } // namespace mirel::panel::review

@@ -1,6 +1,6 @@
 // The story log over the game's own skin: its rows from a dialogue list (speakers, narration, the
-// story's variables, HTML, lines that say nothing), the opening story in full, the scroll bar, a text
-// too long for its row, the heroine's name shown as typed, and closing.
+// story's variables, HTML, lines that say nothing), the opening story in full, the scroll bar and the
+// wheel, a text too long for its row, the heroine's name shown as typed, and closing.
 
 #include "../../element/PlayerRecordFixture.h"
 
@@ -145,6 +145,27 @@ TEST_F(ReviewLog, TheOpeningStoryIsListedInFullAndItsScrollBarReachesTheLastLine
     for (const auto& item : list.items) {
         EXPECT_LE(std::dynamic_pointer_cast<ReviewItem>(item)->text_text->numLines(), ReviewItem::kLines);
     }
+}
+
+TEST_F(ReviewLog, TheWheelScrollsTheLogByRowsWithinItsEndsAndTheBarFollows)
+{
+    const auto panel = open(opening());
+    const auto& list = *panel->ui->list_log;
+    const auto& bar = *panel->ui->slider_text;
+    const auto box = list.mc_mask->getBounds(stage.get());
+    const auto wheel = [&](double delta) { host->wheel(box.x + box.width / 2, box.y + box.height / 2, delta); };
+    const auto thumbY = [&] { return bar.btn_slider->y(); };
+
+    const double top = thumbY();
+    wheel(1);
+    EXPECT_EQ(list.process_value(), 0);
+    wheel(-3);
+    EXPECT_DOUBLE_EQ(list.process_value(), 3 * ReviewItem::kRowSpace);
+    EXPECT_DOUBLE_EQ(bar.value(), list.process_value());
+    EXPECT_GT(thumbY(), top);
+    wheel(-1000);
+    EXPECT_DOUBLE_EQ(list.process_value(), list.process_max());
+    EXPECT_EQ(shown(*panel).back().second, "嗯！开张第一单，出发！");
 }
 
 TEST_F(ReviewLog, ATextLongerThanItsRowIsSetSmallerToFit)
