@@ -30,6 +30,8 @@ void LoadingPanel::constructed()
         throw;
     }
     addChild(ui);
+    // The skin draws its bar full; nothing is loaded yet.
+    ui->bar_loading->setValue(0, 1, 0, false);
     startLoading();
 }
 
