@@ -102,7 +102,7 @@ const runtime::host::Game& MIRELProject::game()
         .stageWidth = kStageWidth,
         .stageHeight = kStageHeight,
         .frameRate = kFrameRate,
-        .icon = "",
+        .icon = "art/icon.png",
         .addOptions = addOptions,
         .start = startGame,
     };
