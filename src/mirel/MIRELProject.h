@@ -9,6 +9,7 @@
 #include "runtime/core/Value.h"
 #include "runtime/host/Game.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -54,7 +55,7 @@ public:
     // The start-up, steps in order: each waits for the load before it.
     void start();
 
-    // The loading screen's skins are in (for tests: whether the start got so far).
+    // Whether the start got as far as the loading screen.
     bool started() const { return started_; }
 
 private:
