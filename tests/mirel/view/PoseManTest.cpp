@@ -157,6 +157,13 @@ TEST_F(Figure, EveryPlacementAndTakeOffIsAnnouncedAndARestorationFirst)
             },
             {"complete", "poserChange", "poserChange"}},
         {"a coat: the slip, whose row empties, is placed again", [&] { wear({kCoat}); }, restoredPair},
+        {"boots in place of the slippers", [&] { wear({kBoots}); }, restoredPair},
+        {"the boots off: the slippers are back within the take-off",
+            [&] {
+                figure->dressOff(kBoots);
+                EXPECT_EQ(worn(), with(baseOnly(), {{90, kCoat}}));
+            },
+            {"complete", "poserChange", "poserChange"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
