@@ -153,8 +153,7 @@ void PoseMan::pullOff(double layer)
     if (holder == layers.end()) {
         return;
     }
-    // The parts of this one placement of the garment: a part of a newer placement of the same garment
-    // stays.
+    // The parts of the placement that holds the layer, known by the garment record they share.
     const Ref<ClothVo> cloth = holder->second->cloth;
     for (const data::ClothPart& part : cloth->parts()) {
         auto shown = layers.find(part.layer);
