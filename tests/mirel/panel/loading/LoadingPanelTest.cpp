@@ -1,7 +1,7 @@
 // The loading screen over a small configuration: its progress line, its failure line, and the start of
 // the sheets and the story engine at the end, before it hands over to the title screen.
 
-#include "../../data/SheetFixture.h"
+#include "mirel/data/SheetFixture.h"
 
 #include "common/center/PopCenter.h"
 #include "common/center/StartUpCenter.h"
