@@ -7,7 +7,6 @@
 #include "mirel/element/TaskVo.h"
 #include "mirel/element/WorkerVo.h"
 #include "mirel/panel/loading/LoadingPanelUI.h"
-#include "mirel/panel/review/ReviewItem.h"
 #include "mirel/panel/review/ReviewPanelUI.h"
 #include "mirel/view/FlashShowEffect.h"
 #include "mirel/view/PoseMan.h"
@@ -28,8 +27,6 @@ void registerClasses()
     runtime::core::Registry::add<view::PoseMan>("net.tesmo.mirel.view.PoseMan");
     runtime::core::Registry::add<view::FlashShowEffect>("net.tesmo.mirel.view.FlashShowEffect");
     runtime::core::Registry::add<panel::review::ReviewPanelUI>("net.tesmo.mirel.panel.review.ReviewPanelUI");
-    // The story log's list makes its rows by this name.
-    runtime::core::Registry::add<panel::review::ReviewItem>("net.tesmo.mirel.panel.review.ReviewItem");
 }
 
 } // namespace mirel

@@ -1,7 +1,7 @@
 #include "mirel/panel/review/ReviewPanel.h"
 
 #include "common/center/ParaCenter.h"
-#include "mirel/panel/review/ReviewItem.h"
+#include "tkit/utils/Paster.h"
 
 #include <utility>
 
@@ -9,38 +9,29 @@ namespace mirel::panel::review {
 
 using common::center::ParaCenter;
 using runtime::core::make;
-using runtime::core::Value;
 
 namespace {
 
-// The row class the list makes by name.
-constexpr const char* kItemClass = "net.tesmo.mirel.panel.review.ReviewItem";
+constexpr const char* kLineBreak = "<br>";
 
 } // namespace
 
 ReviewPanel::ReviewPanel(DialogList lines)
     : his(std::move(lines))
 {
-    // Nothing of a closed log is shown again, and a list left waiting for its next showing would keep
-    // its frame registration, so closing disposes it.
-    buffMode = false;
 }
 
-Value ReviewPanel::logRows(const DialogList& lines)
+std::string ReviewPanel::logHtml(const DialogList& lines)
 {
-    Value rows = Value::array();
+    std::string html;
     for (const auto& line : lines) {
-        const std::string name = ParaCenter::replaceVars(line.name);
-        std::string text = ParaCenter::replaceVars(line.text);
-        if (text.empty()) {
-            continue;
-        }
-        Value row = Value::object();
-        row["name"] = name.empty() ? std::string() : "【" + name + "】";
-        row["text"] = std::move(text);
-        rows.asArray().push_back(std::move(row));
+        const std::string name = "【" + ParaCenter::replaceVars(line.name) + "】" + kLineBreak;
+        html += tkit::utils::Paster::font(name, nullptr, kNameSize);
+        html += ParaCenter::replaceVars(line.text);
+        html += kLineBreak;
+        html += kLineBreak;
     }
-    return rows;
+    return html;
 }
 
 void ReviewPanel::constructed()
@@ -49,25 +40,19 @@ void ReviewPanel::constructed()
     try {
         ui = make<ReviewPanelUI>();
     } catch (...) {
-        // The resize registry would otherwise keep a screen that could not be built.
+        // A log that could not be built is never shown: it is destroyed whole, so that the resize
+        // registry does not keep it.
+        buffMode = false;
         dispose();
         throw;
     }
     addChild(ui);
-    ui->list_log->setList(kItemClass, kPageSize, false, ReviewItem::kRowSpace);
-    ui->slider_text->bindSliderList(ui->list_log);
-    ui->list_log->setDatas(logRows(his));
-    ui->list_log->addEventListener(runtime::display::MouseEvent::MOUSE_WHEEL, {this, &ReviewPanel::wheelHandler});
+    ui->text_text->setHtmlText(logHtml(his));
+    // The skin bound the bar to the empty field; bound again, it takes the filled log's range.
+    ui->slider_text->bindTextField(ui->text_text);
     ui->btn_close->onClick({this, &ReviewPanel::closeHandler});
 }
 
 void ReviewPanel::closeHandler() { showOut(); }
-
-void ReviewPanel::wheelHandler(runtime::display::MouseEvent& event)
-{
-    auto& list = *ui->list_log;
-    list.setProcess_value(list.process_value() - event.delta() * ReviewItem::kRowSpace);
-    ui->slider_text->setValue(list.process_value());
-}
 
 } // namespace mirel::panel::review

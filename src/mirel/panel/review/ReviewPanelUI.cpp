@@ -11,9 +11,14 @@ ReviewPanelUI::ReviewPanelUI(Ref<runtime::display::DisplayObject> /*skin*/)
 
 void ReviewPanelUI::onSkinComplete()
 {
-    requireChild(list_log != nullptr, "list_log");
+    requireChild(text_text != nullptr, "text_text");
     requireChild(slider_text != nullptr, "slider_text");
     requireChild(btn_close != nullptr, "btn_close");
+    // Binding leaves a field that cannot be edited or selected deaf to the pointer; the log takes the
+    // wheel, and the bar follows its scroll.
+    text_text->setMouseEnabled(true);
+    text_text->setMouseWheelEnabled(true);
+    slider_text->bindTextField(text_text);
 }
 
 } // namespace mirel::panel::review

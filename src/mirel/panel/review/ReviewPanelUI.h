@@ -1,10 +1,10 @@
 #pragma once
-// The story log's skin: the window, the list of lines, its scroll bar and the close button.
+// The story log's skin: the window, the log's text field, its scroll bar and the close button.
 
-#include "tgu/ui/controller/QoLightButton.h"
+#include "runtime/text/TextField.h"
 #include "tkit/ui/UIComponent.h"
+#include "tkit/ui/controls/QoButton.h"
 #include "tkit/ui/controls/QoSliderBar.h"
-#include "tkit/ui/controls/QoSliderList.h"
 
 namespace mirel::panel::review {
 
@@ -17,14 +17,15 @@ public:
     // Always on kSymbol, whatever skin is given.
     explicit ReviewPanelUI(Ref<runtime::display::DisplayObject> skin = nullptr);
 
-    Ref<tkit::ui::controls::QoSliderList> list_log;
+    Ref<runtime::text::TextField> text_text;
     Ref<tkit::ui::controls::QoSliderBar> slider_text;
-    Ref<tgu::ui::controller::QoLightButton> btn_close;
+    Ref<tkit::ui::controls::QoButton> btn_close;
 
-    // All three are needed: a skin without one fails naming its symbol and the child.
+    // All three are needed: a skin without one fails naming its symbol and the child. The field scrolls
+    // by the wheel, and the bar is bound to it as it comes, empty.
     void onSkinComplete() override;
 
-    BOOST_DESCRIBE_CLASS(ReviewPanelUI, (UIComponent), (list_log, slider_text, btn_close), (), ())
+    BOOST_DESCRIBE_CLASS(ReviewPanelUI, (UIComponent), (text_text, slider_text, btn_close), (), ())
 };
 
 } // namespace mirel::panel::review

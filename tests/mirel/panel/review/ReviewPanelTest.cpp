@@ -1,12 +1,12 @@
-// The story log over the game's own skin: its rows from a dialogue list (speakers, narration, the
-// story's variables, HTML, lines that say nothing), the opening story in full, the scroll bar and the
-// wheel, a text too long for its row, the heroine's name shown as typed, and closing.
+// The story log over the game's own skin: its mark-up from a dialogue list (speakers, narration, the
+// story's variables, HTML), an empty script, the opening story in full with its scroll bar and the wheel,
+// the heroine's name shown as typed, and closing.
 
 #include "../../element/PlayerRecordFixture.h"
 
 #include "common/center/ParaCenter.h"
+#include "common/center/PopCenter.h"
 #include "common/center/StartUpCenter.h"
-#include "mirel/panel/review/ReviewItem.h"
 #include "mirel/panel/review/ReviewPanel.h"
 #include "reel/KodScriptVo.h"
 #include "runtime/clip/ClipReader.h"
@@ -32,22 +32,21 @@ namespace mirel_test {
 namespace {
 
 using common::center::ParaCenter;
-using mirel::panel::review::ReviewItem;
 using mirel::panel::review::ReviewPanel;
 using reel::KodScriptVo;
 using runtime::core::make;
 using runtime::core::Ref;
-using runtime::core::Value;
-using ::testing::ElementsAre;
-using ::testing::Pair;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
 
 // A fade of a panel, and a step past it.
 constexpr std::int64_t kPastFadeMs = 350;
+// The log's own size, as the skin sets it.
+constexpr int kTextSize = 16;
 
 const std::filesystem::path kContent = MIREL_CONTENT;
-
-// A row as shown: its name and its plain text.
-using Row = std::pair<std::string, std::string>;
 
 class ReviewLog : public PlayerRecordFixture {
 protected:
@@ -75,17 +74,16 @@ protected:
         return panel;
     }
 
-    // The rows built, in the order of their data, as (name, plain text).
-    static std::vector<Row> shown(const ReviewPanel& panel)
+    // Where a piece of the log's text begins; fails the test when it is not there.
+    static int at(const ReviewPanel& panel, const std::string& piece)
     {
-        auto items = panel.ui->list_log->items;
-        std::sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a->itemCount < b->itemCount; });
-        std::vector<Row> rows;
-        for (const auto& item : items) {
-            const auto& row = std::dynamic_pointer_cast<ReviewItem>(item);
-            rows.emplace_back(row->text_name->text(), row->text_text->text());
-        }
-        return rows;
+        const std::string text = panel.ui->text_text->text();
+        const auto byte = text.find(piece);
+        EXPECT_NE(byte, std::string::npos) << piece;
+        // Field indices count characters: the continuation bytes before it are not counted.
+        return static_cast<int>(
+            std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(std::min(byte, text.size())),
+                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
     }
 
     static ReviewPanel::DialogList opening()
@@ -102,88 +100,77 @@ protected:
     std::unique_ptr<runtime::host::headless::HeadlessHost> host;
 };
 
-TEST_F(ReviewLog, ShowsEachSpeakerInBracketsAndNarrationWithoutAndDropsLinesThatSayNothing)
+TEST_F(ReviewLog, EachLineShowsItsSpeakerLargerInBracketsAboveItsTextAndABlankLine)
 {
     const auto panel = open({
         {"", "缎带街17号。"},
         {"{nvzhuName}", "我是{nvzhuName}，这位是{jinglingName}。"},
-        // A command that only hid the box.
+        // A command that only hid the box still has its place.
         {"", ""},
         {"苏苏", "<b>樱花</b>那种粉。"},
     });
-    EXPECT_THAT(shown(*panel),
-        ElementsAre(Pair("", "缎带街17号。"), Pair("【林小满】", "我是林小满，这位是顶顶。"),
-            Pair("【苏苏】", "樱花那种粉。")));
-    // The given list is kept whole, the empty line too.
+    const auto& field = *panel->ui->text_text;
+    EXPECT_EQ(field.text(),
+        "【】\n缎带街17号。\n\n"
+        "【林小满】\n我是林小满，这位是顶顶。\n\n"
+        "【】\n\n\n"
+        "【苏苏】\n樱花那种粉。\n\n");
+
+    const int name = at(*panel, "【林小满】");
+    EXPECT_EQ(field.getTextFormat(name, name + 5).size, ReviewPanel::kNameSize);
+    const int said = at(*panel, "我是");
+    EXPECT_EQ(field.getTextFormat(said, said + 2).size, kTextSize);
+    // The text's mark-up acts as mark-up.
+    const int bold = at(*panel, "樱花");
+    EXPECT_EQ(field.getTextFormat(bold, bold + 2).bold, true);
+    EXPECT_NE(field.getTextFormat(bold + 2, bold + 3).bold, true);
     EXPECT_EQ(panel->his.size(), 4u);
 }
 
 TEST_F(ReviewLog, AScriptWithoutTextGivesAnEmptyLogWithoutAThumb)
 {
     const auto panel = open({});
-    EXPECT_TRUE(shown(*panel).empty());
+    EXPECT_EQ(panel->ui->text_text->text(), "");
     EXPECT_FALSE(panel->ui->slider_text->btn_slider->visible());
 }
 
-TEST_F(ReviewLog, TheOpeningStoryIsListedInFullAndItsScrollBarReachesTheLastLine)
+TEST_F(ReviewLog, TheOpeningStoryIsLoggedInFullAndItsScrollBarSpansItsLines)
 {
     const auto lines = opening();
     ASSERT_EQ(lines.size(), 53u);
     const auto panel = open(lines);
-    const auto& list = *panel->ui->list_log;
-    // Two of its text commands only hide the box.
-    EXPECT_EQ(list.itemDatasLength, 51);
-    EXPECT_EQ(
-        shown(*panel).front(), Row("", "缎带街17号，一家关了十年的老裁缝铺。今天早上，它的卷帘门又一次被拉了起来。"));
-
+    auto& field = *panel->ui->text_text;
     auto& bar = *panel->ui->slider_text;
+    EXPECT_THAT(field.text(),
+        StartsWith("【】\n缎带街17号，一家关了十年的老裁缝铺。今天早上，它的卷帘门又一次被拉了起来。\n\n"));
+    // Its last text command only hides the box.
+    EXPECT_THAT(field.text(), EndsWith("【林小满】\n嗯！开张第一单，出发！\n\n【】\n\n\n"));
+    EXPECT_THAT(field.text(), Not(HasSubstr("{")));
+
+    // Bound after filling: the range is the filled log's, the thumb its visible share.
+    ASSERT_GT(field.maxScrollV(), 1);
+    EXPECT_EQ(bar.max, field.maxScrollV());
+    EXPECT_EQ(bar.min, 1);
     ASSERT_TRUE(bar.btn_slider->visible());
+    EXPECT_LT(bar.btn_slider->height(), bar.img_rect->height() / 2);
     bar.setValueScale(1);
-    EXPECT_DOUBLE_EQ(list.process_value(), list.process_max());
-    EXPECT_EQ(shown(*panel).back(), Row("【林小满】", "嗯！开张第一单，出发！"));
-    // Every row's text fits its three lines.
-    for (const auto& item : list.items) {
-        EXPECT_LE(std::dynamic_pointer_cast<ReviewItem>(item)->text_text->numLines(), ReviewItem::kLines);
-    }
+    EXPECT_EQ(field.scrollV(), field.maxScrollV());
+    EXPECT_EQ(field.bottomScrollV(), field.numLines());
+    bar.setValueScale(0);
+    EXPECT_EQ(field.scrollV(), 1);
 }
 
-TEST_F(ReviewLog, TheWheelScrollsTheLogByRowsWithinItsEndsAndTheBarFollows)
+TEST_F(ReviewLog, TheWheelScrollsTheLogAndTheBarFollows)
 {
     const auto panel = open(opening());
-    const auto& list = *panel->ui->list_log;
+    const auto& field = *panel->ui->text_text;
     const auto& bar = *panel->ui->slider_text;
-    const auto box = list.mc_mask->getBounds(stage.get());
-    const auto wheel = [&](double delta) { host->wheel(box.x + box.width / 2, box.y + box.height / 2, delta); };
-    const auto thumbY = [&] { return bar.btn_slider->y(); };
-
-    const double top = thumbY();
-    wheel(1);
-    EXPECT_EQ(list.process_value(), 0);
-    wheel(-3);
-    EXPECT_DOUBLE_EQ(list.process_value(), 3 * ReviewItem::kRowSpace);
-    EXPECT_DOUBLE_EQ(bar.value(), list.process_value());
-    EXPECT_GT(thumbY(), top);
-    wheel(-1000);
-    EXPECT_DOUBLE_EQ(list.process_value(), list.process_max());
-    EXPECT_EQ(shown(*panel).back().second, "嗯！开张第一单，出发！");
-}
-
-TEST_F(ReviewLog, ATextLongerThanItsRowIsSetSmallerToFit)
-{
-    // As much as the story box holds: three lines of 38 characters.
-    std::string full;
-    for (int i = 0; i < 38 * 3; ++i) {
-        full += "话";
-    }
-    const auto panel = open({{"苏苏", "短短一句。"}, {"苏苏", full}});
-    const auto& items = panel->ui->list_log->items;
-    ASSERT_EQ(items.size(), 2u);
-    for (const auto& item : items) {
-        const auto& field = *std::dynamic_pointer_cast<ReviewItem>(item)->text_text;
-        EXPECT_LE(field.numLines(), ReviewItem::kLines);
-        const bool isLong = item->itemCount == 2;
-        EXPECT_EQ(field.getTextFormat(0, 1).size.value_or(0) == ReviewItem::kSmallSize, isLong) << item->itemCount;
-    }
+    const auto box = field.getBounds(stage.get());
+    const double top = bar.btn_slider->y();
+    host->wheel(box.x + box.width / 2, box.y + box.height / 2, -3);
+    EXPECT_GT(field.scrollV(), 1);
+    EXPECT_EQ(bar.value(), field.scrollV());
+    EXPECT_GT(bar.btn_slider->y(), top);
 }
 
 TEST_F(ReviewLog, TheHeroinesNameIsShownAsTypedAndNeverActsAsMarkup)
@@ -200,24 +187,25 @@ TEST_F(ReviewLog, TheHeroinesNameIsShownAsTypedAndNeverActsAsMarkup)
         master->name = typed;
         master->insertName();
         const auto panel = open({{"{nvzhuName}", "我叫{nvzhuName}。"}});
-        EXPECT_THAT(shown(*panel), ElementsAre(Pair("【" + seen + "】", "我叫" + seen + "。"))) << typed;
+        const auto& field = *panel->ui->text_text;
+        EXPECT_EQ(field.text(), "【" + seen + "】\n我叫" + seen + "。\n\n") << typed;
+        EXPECT_NE(field.getTextFormat().bold, true) << typed;
         panel->showOut();
         host->advance(kPastFadeMs);
     }
 }
 
-TEST_F(ReviewLog, TheCloseButtonFadesTheLogOutAndDisposesIt)
+TEST_F(ReviewLog, TheCloseButtonFadesTheLogOutOfThePopUpStack)
 {
-    std::weak_ptr<ReviewPanel> left;
-    {
-        const auto panel = open(opening());
-        left = panel;
-        const auto box = panel->ui->btn_close->getBounds(stage.get());
-        host->click(box.x + box.width / 2, box.y + box.height / 2);
-    }
+    const auto panel = open(opening());
+    const auto& pops = *common::center::PopCenter::getInstance();
+    ASSERT_EQ(pops.panels().size(), 1u);
+    const auto box = panel->ui->btn_close->getBounds(stage.get());
+    host->click(box.x + box.width / 2, box.y + box.height / 2);
+    EXPECT_EQ(panel->parent(), pops.container().get());
     host->advance(kPastFadeMs);
-    // Nothing holds a closed log: not the stage, not its list's frame driver.
-    EXPECT_TRUE(left.expired());
+    EXPECT_EQ(panel->parent(), nullptr);
+    EXPECT_TRUE(pops.panels().empty());
 }
 
 } // namespace
