@@ -6,6 +6,7 @@
 #include "mirel/element/MasterVo.h"
 #include "mirel/element/TaskVo.h"
 #include "mirel/element/WorkerVo.h"
+#include "mirel/panel/dress/TaskTipUI.h"
 #include "mirel/panel/loading/LoadingPanelUI.h"
 #include "mirel/panel/review/ReviewPanelUI.h"
 #include "mirel/view/FlashShowEffect.h"
@@ -27,6 +28,7 @@ void registerClasses()
     runtime::core::Registry::add<view::PoseMan>("net.tesmo.mirel.view.PoseMan");
     runtime::core::Registry::add<view::FlashShowEffect>("net.tesmo.mirel.view.FlashShowEffect");
     runtime::core::Registry::add<panel::review::ReviewPanelUI>("net.tesmo.mirel.panel.review.ReviewPanelUI");
+    runtime::core::Registry::add<panel::dress::TaskTipUI>("net.tesmo.mirel.panel.dress.TaskTipUI");
 }
 
 } // namespace mirel
