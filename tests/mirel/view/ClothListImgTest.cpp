@@ -106,11 +106,14 @@ TEST_F(Thumbnail, TwoThumbnailsMadeBeforeEitherIsDrawnBothDrawAndBothKeepShowing
     ASSERT_TRUE(first->poseMan && second->poseMan);
     loadAll();
     ASSERT_TRUE(first->dis && second->dis);
-    EXPECT_EQ(cached(kBlouse), second->dis->bitmapData()) << "the later picture replaces the entry";
-    const auto& earlier = first->dis->bitmapData();
-    EXPECT_NE(earlier, second->dis->bitmapData());
-    EXPECT_FALSE(earlier->disposed()) << "the replaced picture is not freed under the first thumbnail";
-    EXPECT_EQ(earlier->getPixel(10, 10), colourOf(kBlouse));
+    // The loads may end in either order: whichever drew last holds the cache entry.
+    const Ref<runtime::display::BitmapData> pictures[] = {first->dis->bitmapData(), second->dis->bitmapData()};
+    EXPECT_NE(pictures[0], pictures[1]) << "each drew its own";
+    EXPECT_TRUE(cached(kBlouse) == pictures[0] || cached(kBlouse) == pictures[1]);
+    for (const auto& picture : pictures) {
+        EXPECT_FALSE(picture->disposed()) << "a replaced picture is not freed under its thumbnail";
+        EXPECT_EQ(picture->getPixel(10, 10), colourOf(kBlouse));
+    }
 }
 
 TEST_F(Thumbnail, APictureThatCannotBeLoadedLeavesTheThumbnailEmpty)
