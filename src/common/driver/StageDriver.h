@@ -46,7 +46,8 @@ public:
     // The single instance; fails with kNotInstalled before startup.
     static Ref<StageDriver> getInstance();
 
-    // Keeps func as a resize callback (one entry per function) and calls it at once when asked.
+    // Keeps func as a resize callback (one entry per function, its object held weakly: one that is gone
+    // is forgotten) and calls it at once when asked.
     void regist(const Function& func, bool runWhenRegister = true);
     void remove(const Function& func);
     // Runs every callback as a resize would.
@@ -64,7 +65,8 @@ private:
     static Stage& installed();
     void onResize(runtime::core::Event& event);
 
-    tkit::driver::CallbackTable _stageDic;
+    // Resize callbacks are listeners: they do not keep a panel alive that nothing else keeps.
+    tkit::driver::CallbackTable _stageDic{tkit::driver::CallbackTable::Hold::Weak};
 };
 
 } // namespace common::driver

@@ -1,18 +1,37 @@
 #include "tkit/driver/CallbackTable.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tkit::driver {
 
 void CallbackTable::add(const Function& function)
 {
+    // A new object may stand where a lapsed one stood, with an equal function: forget the lapsed first.
+    dropLapsed();
     // An equal function is the same object and member (or the same lambda): the entry stays as it is,
     // which also leaves alone an entry that is running now.
     if (index_.contains(function)) {
         return;
     }
     index_.emplace(function, slots_.size());
-    slots_.push_back({function.owning(), true});
+    slots_.push_back({hold_ == Hold::Owning ? function.owning() : function.weak(), true});
+}
+
+void CallbackTable::dropLapsed()
+{
+    if (hold_ == Hold::Owning) {
+        return;
+    }
+    std::vector<Function> lapsed;
+    for (const auto& [function, at] : index_) {
+        if (!slots_[at].function.alive()) {
+            lapsed.push_back(function);
+        }
+    }
+    for (const Function& function : lapsed) {
+        remove(function);
+    }
 }
 
 void CallbackTable::remove(const Function& function)
@@ -59,7 +78,7 @@ void CallbackTable::callAll()
     const std::size_t count = slots_.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Slot& slot = slots_[i];
-        if (slot.live) {
+        if (slot.live && slot.function.alive()) {
             slot.function();
         }
     }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -201,6 +202,28 @@ TEST_F(StageKeeper, ResizeCallbacksOncePerFunctionUntilRemoved)
     driver->remove({calls.get(), &Calls::call});
     stage->hostResize(900, 700, 1);
     EXPECT_EQ(calls->count, 3);
+}
+
+TEST_F(StageKeeper, AResizeCallbackKeepsNoObjectAliveAndOneThatIsGoneIsForgotten)
+{
+    auto driver = StageDriver::getInstance();
+    auto gone = make<Calls>();
+    const std::weak_ptr<Calls> goneLife = gone;
+    driver->regist({gone.get(), &Calls::call}, false);
+    gone.reset();
+    EXPECT_TRUE(goneLife.expired()) << "the resize callback kept its object alive";
+    stage->hostResize(1000, 700, 1);
+
+    // Objects made after it, one perhaps where it stood, are called as any other.
+    std::vector<Ref<Calls>> later;
+    for (int i = 0; i < 8; ++i) {
+        later.push_back(make<Calls>());
+        driver->regist({later.back().get(), &Calls::call}, false);
+    }
+    stage->hostResize(900, 700, 1);
+    for (const Ref<Calls>& calls : later) {
+        EXPECT_EQ(calls->count, 1);
+    }
 }
 
 TEST_F(StageKeeper, AutoScaleAlignsByTheScreenShape)

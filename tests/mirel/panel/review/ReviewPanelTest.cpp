@@ -197,7 +197,7 @@ TEST_F(ReviewLog, TheHeroinesNameIsShownAsTypedAndNeverActsAsMarkup)
 
 TEST_F(ReviewLog, TheCloseButtonFadesTheLogOutOfThePopUpStack)
 {
-    const auto panel = open(opening());
+    auto panel = open(opening());
     const auto& pops = *common::center::PopCenter::getInstance();
     ASSERT_EQ(pops.panels().size(), 1u);
     const auto box = panel->ui->btn_close->getBounds(stage.get());
@@ -206,6 +206,11 @@ TEST_F(ReviewLog, TheCloseButtonFadesTheLogOutOfThePopUpStack)
     host->advance(kPastFadeMs);
     EXPECT_EQ(panel->parent(), nullptr);
     EXPECT_TRUE(pops.panels().empty());
+
+    // A new log is built for every opening, so nothing may keep a closed one alive.
+    const std::weak_ptr<ReviewPanel> life = panel;
+    panel.reset();
+    EXPECT_TRUE(life.expired());
 }
 
 } // namespace
