@@ -1,8 +1,7 @@
 #include "reel/KodDialogUI.h"
 
-#include "common/view/FF.h"
+#include "common/view/LibrarySkin.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "tkit/ui/SkinError.h"
 
 #include <cmath>
 #include <string>
@@ -16,11 +15,7 @@ Ref<runtime::display::DisplayObject> skinOrSymbol(Ref<runtime::display::DisplayO
     if (skin) {
         return skin;
     }
-    auto made = common::view::FF::getMC(KodDialogUI::kSymbol);
-    if (!made) {
-        throw tkit::ui::SkinError(std::string("the library has no symbol ") + KodDialogUI::kSymbol);
-    }
-    return made;
+    return common::view::LibrarySkin::create(KodDialogUI::kSymbol, "the story dialog box");
 }
 
 // Mirrors the plate's background about its own middle, so that it covers the same area either way.

@@ -1,7 +1,6 @@
 #include "portal/device/PortalWindow.h"
 
-#include "common/view/FF.h"
-#include "tkit/ui/SkinError.h"
+#include "common/view/LibrarySkin.h"
 
 namespace portal::device {
 
@@ -13,11 +12,7 @@ PortalWindow::PortalWindow(std::string symbol)
 
 runtime::core::Ref<runtime::display::DisplayObject> PortalWindow::skinSymbol()
 {
-    auto skin = common::view::FF::getMC(symbol_);
-    if (!skin) {
-        throw tkit::ui::SkinError("the portal's window skin is not in the library: " + symbol_);
-    }
-    return skin;
+    return common::view::LibrarySkin::create(symbol_, "the portal's window");
 }
 
 void PortalWindow::place(const runtime::core::Ref<tkit::ui::UIComponent>& ui)

@@ -2,7 +2,7 @@
 
 #include "common/SysSetting.h"
 #include "common/center/ScreenCenter.h"
-#include "common/view/alert/AlertSkin.h"
+#include "common/view/LibrarySkin.h"
 #include "runtime/tween/Ease.h"
 #include "runtime/tween/Tween.h"
 
@@ -21,7 +21,7 @@ constexpr double kMsPerSecond = 1000;
 Ref<runtime::display::DisplayObject> messageSkin(Ref<runtime::display::DisplayObject> skin)
 {
     if (!skin) {
-        skin = AlertSkin::create(SysSetting::baseScreenMsg, "ScreenMessage");
+        skin = LibrarySkin::create(SysSetting::baseScreenMsg, "ScreenMessage");
     }
     skin->setX(skin->x() - skin->width() / 2);
     return skin;

@@ -1,7 +1,7 @@
 #include "common/view/alert/YesNoPanel.h"
 
 #include "common/SysSetting.h"
-#include "common/view/alert/AlertSkin.h"
+#include "common/view/LibrarySkin.h"
 #include "runtime/display/MouseEvent.h"
 
 namespace common::view::alert {
@@ -26,7 +26,7 @@ void YesNoPanel::constructed()
     AlphaPopPanel::constructed();
     const std::string& symbol = showCancel_ ? SysSetting::baseYesNoPanel : SysSetting::baseYesPanel;
     try {
-        ui = runtime::core::make<YesNoPanelUI>(AlertSkin::create(symbol, "YesNoPanel"));
+        ui = runtime::core::make<YesNoPanelUI>(LibrarySkin::create(symbol, "YesNoPanel"));
     } catch (...) {
         // The resize registry would keep the dialog that could not be built for good.
         dispose();

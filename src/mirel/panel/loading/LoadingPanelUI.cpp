@@ -1,27 +1,11 @@
 #include "mirel/panel/loading/LoadingPanelUI.h"
 
-#include "common/view/FF.h"
-#include "runtime/clip/MovieClip.h"
-#include "tkit/ui/SkinError.h"
+#include "common/view/LibrarySkin.h"
 
 namespace mirel::panel::loading {
 
-namespace {
-
-Ref<runtime::display::DisplayObject> ownSkin()
-{
-    auto skin = common::view::FF::getMC(LoadingPanelUI::kSymbol);
-    if (!skin) {
-        throw tkit::ui::SkinError(
-            std::string("the loading screen's skin is not in the library: ") + LoadingPanelUI::kSymbol);
-    }
-    return skin;
-}
-
-} // namespace
-
 LoadingPanelUI::LoadingPanelUI(Ref<runtime::display::DisplayObject> /*skin*/)
-    : UIComponent(ownSkin())
+    : UIComponent(common::view::LibrarySkin::create(kSymbol, "the loading screen"))
 {
 }
 

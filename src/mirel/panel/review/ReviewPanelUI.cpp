@@ -1,11 +1,11 @@
 #include "mirel/panel/review/ReviewPanelUI.h"
 
-#include "mirel/panel/LibrarySkin.h"
+#include "common/view/LibrarySkin.h"
 
 namespace mirel::panel::review {
 
 ReviewPanelUI::ReviewPanelUI(Ref<runtime::display::DisplayObject> /*skin*/)
-    : UIComponent(librarySkin(kSymbol, "the story log's skin"))
+    : UIComponent(common::view::LibrarySkin::create(kSymbol, "the story log"))
 {
 }
 

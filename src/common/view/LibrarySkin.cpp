@@ -1,13 +1,14 @@
-#include "common/view/alert/AlertSkin.h"
+#include "common/view/LibrarySkin.h"
 
 #include "common/view/FF.h"
 #include "runtime/clip/Library.h"
 #include "runtime/clip/MovieClip.h"
 #include "tkit/ui/SkinError.h"
 
-namespace common::view::alert {
+namespace common::view {
 
-runtime::core::Ref<runtime::display::DisplayObject> AlertSkin::create(const std::string& symbol, const char* owner)
+runtime::core::Ref<runtime::display::DisplayObject> LibrarySkin::create(
+    const std::string& symbol, std::string_view owner)
 {
     runtime::core::Ref<runtime::display::DisplayObject> skin;
     // The authored skins are sprite symbols, which the factory's clip lookup does not serve.
@@ -23,4 +24,4 @@ runtime::core::Ref<runtime::display::DisplayObject> AlertSkin::create(const std:
     return skin;
 }
 
-} // namespace common::view::alert
+} // namespace common::view
