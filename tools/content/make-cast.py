@@ -15,17 +15,11 @@ picture edited by hand or a source changed without a run is caught.
 """
 
 import argparse
-import pathlib
 import sys
 import xml.etree.ElementTree as ET
 
-SVG = "http://www.w3.org/2000/svg"
-XLINK = "http://www.w3.org/1999/xlink"
-ET.register_namespace("", SVG)
-ET.register_namespace("xlink", XLINK)
+from svgsource import ART, ROOT, palette_style, parse, tag
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-ART = ROOT / "content" / "mirel" / "art"
 CAST = ART / "cast"
 PICTURES = ROOT / "content" / "mirel" / "story" / "img"
 
@@ -36,15 +30,6 @@ EXPRESSIONS = {
 }
 
 
-def parse(path):
-    parser = ET.XMLParser(target=ET.TreeBuilder(insert_comments=True))
-    return ET.parse(path, parser).getroot()
-
-
-def tag(name):
-    return f"{{{SVG}}}{name}"
-
-
 def parts(path):
     """The top-level groups of a parts file, by id."""
     found = {}
@@ -52,13 +37,6 @@ def parts(path):
         if element.tag == tag("g") and element.get("id"):
             found[element.get("id")] = element
     return found
-
-
-def palette_style():
-    style = parse(ART / "palette.svg").find(f"{tag('defs')}/{tag('style')}")
-    if style is None:
-        sys.exit("palette.svg has no <style> in its <defs>")
-    return style
 
 
 def slots(body):

@@ -26,7 +26,6 @@ each part for that.
 import argparse
 import copy
 import json
-import pathlib
 import re
 import shutil
 import struct
@@ -35,28 +34,14 @@ import sys
 import zlib
 import xml.etree.ElementTree as ET
 
-SVG = "http://www.w3.org/2000/svg"
-XLINK = "http://www.w3.org/1999/xlink"
-ET.register_namespace("", SVG)
-ET.register_namespace("xlink", XLINK)
+from svgsource import ART, ROOT, XLINK, palette_style, parse, tag
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-ART = ROOT / "content" / "mirel" / "art"
 FIGURE = ART / "figure"
 DRESS = ROOT / "content" / "mirel" / "dress"
 CANVAS = (500, 600)
 RSVG = shutil.which("rsvg-convert") or "rsvg-convert"
 HREF = f"{{{XLINK}}}href"
 LOCAL_REFERENCE = re.compile(r"url\(#([^)]+)\)")
-
-
-def parse(path):
-    parser = ET.XMLParser(target=ET.TreeBuilder(insert_comments=True))
-    return ET.parse(path, parser).getroot()
-
-
-def tag(name):
-    return f"{{{SVG}}}{name}"
 
 
 def by_id(root):
@@ -131,9 +116,7 @@ def inline_borrowed(root, base, sources, defs, borrowed):
 
 
 def style():
-    palette = parse(ART / "palette.svg").find(f"{tag('defs')}/{tag('style')}")
-    if palette is None:
-        sys.exit("palette.svg has no <style> in its <defs>")
+    palette = palette_style()
     element = ET.Element(tag("style"))
     own = (FIGURE / "colours.css").read_text(encoding="utf-8")
     element.text = palette.text.rstrip() + "\n" + own.strip() + "\n"

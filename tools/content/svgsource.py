@@ -1,0 +1,31 @@
+"""What the scripts that compose Mirel's pictures from SVG sources share: the namespaces, the folders,
+reading a source, and the palette's colour classes."""
+
+import pathlib
+import sys
+import xml.etree.ElementTree as ET
+
+SVG = "http://www.w3.org/2000/svg"
+XLINK = "http://www.w3.org/1999/xlink"
+ET.register_namespace("", SVG)
+ET.register_namespace("xlink", XLINK)
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+ART = ROOT / "content" / "mirel" / "art"
+
+
+def parse(path):
+    parser = ET.XMLParser(target=ET.TreeBuilder(insert_comments=True))
+    return ET.parse(path, parser).getroot()
+
+
+def tag(name):
+    return f"{{{SVG}}}{name}"
+
+
+def palette_style():
+    """The <style> of palette.svg, which every picture carries so that it is whole on its own."""
+    style = parse(ART / "palette.svg").find(f"{tag('defs')}/{tag('style')}")
+    if style is None:
+        sys.exit("palette.svg has no <style> in its <defs>")
+    return style
