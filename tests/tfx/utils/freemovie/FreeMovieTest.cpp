@@ -65,6 +65,8 @@ TEST_F(FreeMovieTest, AnElementThatLeavesTheBottomComesBackAboveTheTop)
 {
     auto element = make<FreeMovieElement>();
     element->randomStart();
+    // Without a turn on this step its height stays, so half a step's fall takes it past the bottom.
+    element->en.speedRotation = 0;
     element->setY(kStageHeight + element->height() - element->en.speedY / 2);
     element->step();
     EXPECT_LT(element->y(), 0);
