@@ -43,8 +43,10 @@ void LoadingPanel::startLoading()
 
 std::string LoadingPanel::progressText(int filesLoaded, int filesTotal, double bytesLoaded, double bytesTotal)
 {
+    // A file whose size is not known yet has loaded nothing of it that could be shown.
+    const double percent = bytesTotal > 0 ? kPercent * (bytesLoaded / bytesTotal) : 0;
     return "正在加载(" + std::to_string(filesLoaded) + "/" + std::to_string(filesTotal) + ") " +
-        runtime::core::convert::numberToString(kPercent * (bytesLoaded / bytesTotal)) + "%";
+        runtime::core::convert::numberToString(percent) + "%";
 }
 
 void LoadingPanel::progressHandler()

@@ -31,7 +31,7 @@ public:
     void startLoading();
 
     // "正在加载(<files done>/<files>) <percent of the file in progress>%", the percent the plain decimal
-    // text of 100 × loaded ÷ total, unrounded ("NaN" while the file's size is not yet known).
+    // text of 100 × loaded ÷ total, unrounded (0 while the file's size is not yet known).
     static std::string progressText(int filesLoaded, int filesTotal, double bytesLoaded, double bytesTotal);
 
 protected:

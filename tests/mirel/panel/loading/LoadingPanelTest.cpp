@@ -140,7 +140,7 @@ TEST(LoadingPanelText, TheProgressLineIsThePlainDecimalOfThePercent)
         double loaded, total;
         const char* text;
     } cases[] = {
-        {0, 13, 0, 0, "正在加载(0/13) NaN%"},
+        {0, 13, 0, 0, "正在加载(0/13) 0%"},
         {2, 13, 512, 1024, "正在加载(2/13) 50%"},
         // 100 × (1 ÷ 3), unrounded, as the product of the fraction.
         {12, 13, 1, 3, "正在加载(12/13) 33.33333333333333%"},
