@@ -8,6 +8,9 @@
 #include "mirel/element/WorkerVo.h"
 #include "mirel/panel/dress/TaskTipUI.h"
 #include "mirel/panel/loading/LoadingPanelUI.h"
+#include "mirel/panel/main/MainBuildsUI.h"
+#include "mirel/panel/main/MainPanelUI.h"
+#include "mirel/panel/main/RoleInfoUI.h"
 #include "mirel/panel/review/ReviewPanelUI.h"
 #include "mirel/view/FlashShowEffect.h"
 #include "mirel/view/PoseMan.h"
@@ -29,6 +32,9 @@ void registerClasses()
     runtime::core::Registry::add<view::FlashShowEffect>("net.tesmo.mirel.view.FlashShowEffect");
     runtime::core::Registry::add<panel::review::ReviewPanelUI>("net.tesmo.mirel.panel.review.ReviewPanelUI");
     runtime::core::Registry::add<panel::dress::TaskTipUI>("net.tesmo.mirel.panel.dress.TaskTipUI");
+    runtime::core::Registry::add<panel::main::MainPanelUI>("net.tesmo.mirel.panel.main.MainPanelUI");
+    runtime::core::Registry::add<panel::main::MainBuildsUI>("net.tesmo.mirel.panel.main.MainBuildsUI");
+    runtime::core::Registry::add<panel::main::RoleInfoUI>("net.tesmo.mirel.panel.main.RoleInfoUI");
 }
 
 } // namespace mirel

@@ -1,0 +1,86 @@
+#include "mirel/panel/main/MainPanel.h"
+
+#include "common/driver/StageDriver.h"
+#include "common/view/alert/Alert.h"
+#include "tkit/driver/EnterFrameDriver.h"
+#include "tkit/utils/Counter.h"
+
+#include <cmath>
+
+namespace mirel::panel::main {
+
+using common::driver::StageDriver;
+using runtime::core::make;
+using tkit::driver::EnterFrameDriver;
+using tkit::utils::Counter;
+
+void MainPanel::constructed()
+{
+    TGUPopPanel::constructed();
+    try {
+        ui = make<MainPanelUI>();
+    } catch (...) {
+        // The resize registry would otherwise keep a screen that could not be built.
+        dispose();
+        throw;
+    }
+    addChild(ui);
+}
+
+void MainPanel::init()
+{
+    EnterFrameDriver::getInstance()->regist({this, &MainPanel::movefix});
+    // The bar sits on the skin at the place it keeps on every screen; over the hub it goes on top.
+    addChild(ui->ui_info);
+    ui->ui_info->btn_card->setTip(kCardTip);
+    ui->ui_info->btn_card->onClick({this, &MainPanel::cardHandler});
+    const auto& builds = ui->mc_front;
+    builds->btn_company->onClick({this, &MainPanel::companyHandler});
+    builds->btn_mall->onClick({this, &MainPanel::mallHandler});
+    builds->btn_home->onClick({this, &MainPanel::homeHandler});
+    tutorialChecks();
+}
+
+void MainPanel::reset() { EnterFrameDriver::getInstance()->remove({this, &MainPanel::movefix}); }
+
+void MainPanel::companyHandler() { common::view::alert::Alert::showMsg(kComingSoon); }
+
+void MainPanel::mallHandler() { common::view::alert::Alert::showMsg(kComingSoon); }
+
+void MainPanel::homeHandler() { common::view::alert::Alert::showMsg(kComingSoon); }
+
+void MainPanel::cardHandler() { common::view::alert::Alert::showMsg(kComingSoon); }
+
+std::array<double, 2> MainPanel::layerPosition(const Range& range, double x, double y, double w, double h)
+{
+    return {
+        Counter::getAreaByArea(range[0], range[1], 0, w, x), Counter::getAreaByArea(range[2], range[3], 0, h, h - y)};
+}
+
+int MainPanel::lightFrame(const LightRange& range, double x, double w)
+{
+    return static_cast<int>(std::floor(Counter::getAreaByArea(range[0], range[1], 0, w, x) + 0.5));
+}
+
+void MainPanel::movefix()
+{
+    const auto& stage = StageDriver::stage;
+    const double x = stage->mouseX();
+    const double y = stage->mouseY();
+    const double w = StageDriver::stageWidth();
+    const double h = StageDriver::stageHeight();
+    auto place = [&](runtime::display::DisplayObject& layer, const Range& range) {
+        const auto [lx, ly] = layerPosition(range, x, y, w, h);
+        layer.setX(lx);
+        layer.setY(ly);
+    };
+    place(*ui->mc_front, arrFront);
+    place(*ui->mc_mid, arrMid);
+    place(*ui->mc_back, arrBack);
+    place(*ui->mc_sky, arrSky);
+    ui->mc_light->gotoAndStop(lightFrame(arrLight, x, w));
+}
+
+void MainPanel::tutorialChecks() {}
+
+} // namespace mirel::panel::main
