@@ -14,9 +14,9 @@ and content/mirel/dress/parts.json lists each garment's parts as a garment row n
 ({"img", "layer", "fix": {"x", "y"}}, the fix being the rectangle's top left on the canvas).
 
 A <use> whose href names another file (`../cast/nvzhu.svg#head`) is replaced by a copy of what it
-names, with whatever that file defines for it, so the figure's head and hands are the very ones of
-her story portraits. The palette's colour classes and the figure's own (figure/colours.css) are
-written into every picture.
+names, with whatever that file defines for it, so the figure's head is the very one of her story
+portraits. Each picture carries the rules of the palette and of the figure's own colours
+(figure/colours.css) that its classes use.
 
 With --check nothing is written: the script fails if a picture or the list is not what the sources
 make, or if a part draws outside its rectangle (which its picture would cut off); rsvg-convert draws
@@ -115,11 +115,29 @@ def inline_borrowed(root, base, sources, defs, borrowed):
             parent[index] = group
 
 
-def style():
-    palette = palette_style()
+CSS_COMMENT = re.compile(r"/\*.*?\*/", re.S)
+CSS_RULE = re.compile(r"([^{}]+)\{([^}]*)\}")
+CSS_CLASS = re.compile(r"\.([\w-]+)")
+
+
+def style_rules():
+    """The palette's rules and the figure's own (figure/colours.css), as (selectors, declarations)."""
+    text = palette_style().text + "\n" + (FIGURE / "colours.css").read_text(encoding="utf-8")
+    return [([selector.strip() for selector in selectors.split(",")], declarations.strip())
+            for selectors, declarations in CSS_RULE.findall(CSS_COMMENT.sub("", text))]
+
+
+def style(rules, picture):
+    """A <style> of the rules whose classes the picture uses, so that a picture is whole on its own
+    and changes only when a colour it shows does."""
+    used = {name for node in picture.iter() for name in node.get("class", "").split()}
+    lines = []
+    for selectors, declarations in rules:
+        kept = [selector for selector in selectors if set(CSS_CLASS.findall(selector)) <= used]
+        if kept:
+            lines.append(f"{', '.join(kept)} {{ {declarations} }}")
     element = ET.Element(tag("style"))
-    own = (FIGURE / "colours.css").read_text(encoding="utf-8")
-    element.text = palette.text.rstrip() + "\n" + own.strip() + "\n"
+    element.text = "\n" + "\n".join(lines) + "\n"
     return element
 
 
@@ -133,7 +151,7 @@ def box_of(part, source):
     return x, y, width, height
 
 
-def cut(source, sources):
+def cut(source, sources, rules):
     """The part pictures of one garment file, as (part id, layer, box, text)."""
     drawing = parse(source)
     shared = drawing.find(tag("defs"))
@@ -148,7 +166,6 @@ def cut(source, sources):
         picture = ET.Element(tag("svg"), {"width": str(width), "height": str(height),
                                           "viewBox": f"{x} {y} {width} {height}"})
         defs = ET.SubElement(picture, tag("defs"))
-        defs.append(style())
         body = copy.deepcopy(part)
         for name in ("data-layer", "data-box"):
             del body.attrib[name]
@@ -169,6 +186,7 @@ def cut(source, sources):
                     defs.append(element)
                     wanted.extend(references(element))
         picture.append(body)
+        defs.insert(0, style(rules, picture))
         ET.indent(picture, space="  ")
         pictures.append((part.get("id"), int(layer), (x, y), ET.tostring(picture, encoding="unicode") + "\n"))
     if not pictures:
@@ -232,12 +250,13 @@ def spills(text, margin=2):
 def build():
     """Every file to write, by path, and the garments' part lists."""
     sources = Sources()
+    rules = style_rules()
     files = {}
     garments = {}
     for source in sorted(FIGURE.glob("*.svg")):
         garment = source.stem
         rows = []
-        for ident, layer, (x, y), text in cut(source, sources):
+        for ident, layer, (x, y), text in cut(source, sources, rules):
             files[DRESS / garment / f"{ident}.png.svg"] = text
             rows.append({"img": f"dress/{garment}/{ident}.png", "layer": layer, "fix": {"x": x, "y": y}})
         garments[garment] = rows
