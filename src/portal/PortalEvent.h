@@ -31,6 +31,8 @@ public:
     // ret: {"index"}.
     static constexpr std::string_view SAVE_USER_DATA = "saveuserdata";
     static constexpr std::string_view NET_SAVE_ERROR = "netSaveError";
+    // ret: {"index"}: the slot is empty now.
+    static constexpr std::string_view SLOT_CLEARED = "slotCleared";
     static constexpr std::string_view RANK_LIST_SUCCESS = "rankListSuccess";
     static constexpr std::string_view RANK_LIST_ERROR = "rankListError";
     // Of the tools service: ready, could not start, and a checked word (data: the JSON answer text).

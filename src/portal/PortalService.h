@@ -24,6 +24,9 @@ public:
     // Replaces the record in the slot: SAVE_USER_DATA, or NET_SAVE_ERROR. With `askFirst` the player is
     // asked before a slot that holds a record is overwritten, and declining answers NET_SAVE_ERROR.
     virtual void saveToSlot(const std::string& title, const std::string& record, bool askFirst, int index) = 0;
+    // Empties the slot, as the player's delete in the save-slot window does: SLOT_CLEARED, or
+    // NET_SAVE_ERROR when the slot keeps its record.
+    virtual void clearSlot(int index) = 0;
     // Entries [{"rId", "score", "extra"}] for the heroine of a slot: RANK_LIST_SUCCESS with apiName
     // RANK_SUBMIT, or RANK_LIST_ERROR.
     virtual void submitScores(int slot, const runtime::core::Value& entries) = 0;

@@ -232,6 +232,24 @@ void DevicePortal::saveToSlot(const std::string& title, const std::string& recor
     writeSlot(title, record, index);
 }
 
+void DevicePortal::clearSlot(int index)
+{
+    if (!account_ || !SaveSlots::valid(index)) {
+        send(PortalEvent::NET_SAVE_ERROR);
+        return;
+    }
+    try {
+        if (take(Fault::SaveFailed)) {
+            throw StorageError("the slot cannot be written");
+        }
+        records().slots.clear(account_->id, index);
+    } catch (const StorageError&) {
+        send(PortalEvent::NET_SAVE_ERROR);
+        return;
+    }
+    send(PortalEvent::SLOT_CLEARED, indexResult(index));
+}
+
 bool DevicePortal::store(const std::string& title, const std::string& record, int index)
 {
     try {

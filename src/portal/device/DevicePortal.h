@@ -41,6 +41,7 @@ public:
     void showLogin() override;
     void showSaveSlots(const std::string& title, const std::string& freshRecord) override;
     void saveToSlot(const std::string& title, const std::string& record, bool askFirst, int index) override;
+    void clearSlot(int index) override;
     void submitScores(int slot, const runtime::core::Value& entries) override;
     void fetchRanking(const std::string& rankId, int pageSize, int page) override;
     runtime::core::Ref<ToolsService> tools() override { return tools_; }

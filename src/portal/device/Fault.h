@@ -8,7 +8,7 @@ enum class Fault {
     ReadFailed,
     OpenTwice,
     AccountRefused,
-    // Saving into a slot, and storing the fresh record in the slot the player took.
+    // Saving into a slot, storing the fresh record in the slot the player took, and clearing a slot.
     SaveFailed,
     // The next ranking submit or fetch.
     RankingFailed,
