@@ -23,7 +23,7 @@ using tkit::utils::debug::CT;
 
 namespace {
 
-runtime::display::Stage* root() { return common::driver::StageDriver::stage.get(); }
+runtime::display::Stage* stageRoot() { return common::driver::StageDriver::stage.get(); }
 
 } // namespace
 
@@ -56,7 +56,7 @@ void GuideMovie::constructed()
     addChild(mv);
     tkit::utils::Caller::delayCall({this, &GuideMovie::checkCurrent}, kListenDelayMs);
     if (Game::traceMode()) {
-        if (auto* stage = root()) {
+        if (auto* stage = stageRoot()) {
             stage->addEventListener(KeyboardEvent::KEY_UP, {this, &GuideMovie::keyHandler});
         }
     }
@@ -69,7 +69,7 @@ void GuideMovie::checkCurrent()
     }
     if (mv->currentFrameLabel().starts_with(kClickLabel)) {
         mv->addEventListener(MouseEvent::CLICK, {this, &GuideMovie::thisClickHandler});
-    } else if (auto* stage = root()) {
+    } else if (auto* stage = stageRoot()) {
         stage->addEventListener(MouseEvent::CLICK, {this, &GuideMovie::stageClickHandler});
     }
 }
@@ -89,7 +89,7 @@ void GuideMovie::stageClickHandler(runtime::core::Event& event)
     if (target == mv.get() || targetClass.find(kOwnClassMark) != std::string::npos) {
         return;
     }
-    if (auto* stage = root()) {
+    if (auto* stage = stageRoot()) {
         stage->removeEventListener(MouseEvent::CLICK, {this, &GuideMovie::stageClickHandler});
     }
     next();
@@ -120,7 +120,7 @@ void GuideMovie::stopListening()
     if (mv) {
         mv->removeEventListener(MouseEvent::CLICK, {this, &GuideMovie::thisClickHandler});
     }
-    if (auto* stage = root()) {
+    if (auto* stage = stageRoot()) {
         stage->removeEventListener(MouseEvent::CLICK, {this, &GuideMovie::stageClickHandler});
     }
 }
@@ -128,7 +128,7 @@ void GuideMovie::stopListening()
 void GuideMovie::dispose()
 {
     disposed_ = true;
-    if (auto* stage = root()) {
+    if (auto* stage = stageRoot()) {
         stage->removeEventListener(KeyboardEvent::KEY_UP, {this, &GuideMovie::keyHandler});
         stage->removeEventListener(MouseEvent::CLICK, {this, &GuideMovie::stageClickHandler});
     }
