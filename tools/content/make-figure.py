@@ -9,8 +9,17 @@ in the garment's order; the group says its layer and its picture's rectangle on 
 
     <g id="dress" data-layer="80" data-box="x y width height"> ... </g>
 
-The part becomes content/mirel/dress/<garment>/<part>.png.svg, a picture of that rectangle alone,
-and content/mirel/dress/parts.json lists each garment's parts as a garment row names them
+The part becomes content/mirel/dress/<garment>/<part>.png.svg, a picture of that rectangle alone.
+
+The file also holds the garment's row of the clothes sheet, as JSON in its <metadata>:
+
+    <metadata>{"id": 401, "name": "…", "rq": 150, "money": 600, "type": "连衣裙",
+      "type_color": ["粉色", "白色"], "type_style": […], "type_element": […], "type_work": […],
+      "type_value": [{"name": "成熟,甜美", "value": 8}, …]}</metadata>
+
+every field present, every word one of content/mirel/WORDS.md (the type may be left empty for the
+body and the underwear, which the player never picks). The script writes
+content/mirel/data/clothes.json from all the rows, by id, each with its "parts" from the cut
 ({"img", "layer", "fix": {"x", "y"}}, the fix being the rectangle's top left on the canvas).
 
 A <use> whose href names another file (`../cast/nvzhu.svg#head`) is replaced by a copy of what it
@@ -18,7 +27,7 @@ names, with whatever that file defines for it, so the figure's head is the very 
 portraits. Each picture carries the rules of the palette and of the figure's own colours
 (figure/colours.css) that its classes use.
 
-With --check nothing is written: the script fails if a picture or the list is not what the sources
+With --check nothing is written: the script fails if a picture or the sheet is not what the sources
 make, or if a part draws outside its rectangle (which its picture would cut off); rsvg-convert draws
 each part for that.
 """
@@ -38,6 +47,8 @@ from svgsource import ART, ROOT, XLINK, palette_style, parse, tag
 
 FIGURE = ART / "figure"
 DRESS = ROOT / "content" / "mirel" / "dress"
+SHEET = ROOT / "content" / "mirel" / "data" / "clothes.json"
+WORDS = ROOT / "content" / "mirel" / "WORDS.md"
 CANVAS = (500, 600)
 RSVG = shutil.which("rsvg-convert") or "rsvg-convert"
 HREF = f"{{{XLINK}}}href"
@@ -151,9 +162,8 @@ def box_of(part, source):
     return x, y, width, height
 
 
-def cut(source, sources, rules):
+def cut(drawing, source, sources, rules):
     """The part pictures of one garment file, as (part id, layer, box, text)."""
-    drawing = parse(source)
     shared = drawing.find(tag("defs"))
     pictures = []
     for part in drawing:
@@ -247,20 +257,106 @@ def spills(text, margin=2):
     return False
 
 
+WORD_LISTS = ("type_style", "type_color", "type_element", "type_work")
+ROW_FIELDS = ("id", "name", "rq", "money", "type", "type_value") + WORD_LISTS
+
+
+def vocabulary(text):
+    """The words WORDS.md allows in each field of a garment row: its sections are headed by the
+    field they name in backticks and give their words as the first column of a table, or as one
+    line of words separated by commas."""
+    words = {}
+    for section in text.split("\n## ")[1:]:
+        heading, _, body = section.partition("\n")
+        field = re.search(r"`(\w+)`", heading)
+        if not field:
+            continue
+        lines = [line.strip() for line in body.splitlines() if line.strip()]
+        cells = [line.split("|")[1].strip() for line in lines if line.startswith("|")][2:]
+        if not cells:
+            cells = [word.strip() for word in lines[0].split(",")] if lines else []
+        words[field.group(1)] = set(cells)
+    missing = [field for field in ("type", "type_value") + WORD_LISTS if not words.get(field)]
+    if missing:
+        sys.exit(f"{WORDS.name}: no words for {', '.join(missing)}")
+    return words
+
+
+def is_whole(value):
+    return isinstance(value, int) and not isinstance(value, bool)
+
+
+def garment_row(name, text, words):
+    """A garment's sheet row from the JSON of its <metadata>, checked against the words allowed."""
+    try:
+        row = json.loads(text)
+    except json.JSONDecodeError as error:
+        sys.exit(f"{name}: its <metadata> is not JSON ({error})")
+    if not isinstance(row, dict):
+        sys.exit(f"{name}: its <metadata> must be one JSON object, the garment's row")
+    unknown = sorted(set(row) - set(ROW_FIELDS))
+    if unknown:
+        sys.exit(f"{name}: the row has fields a garment row has not: {', '.join(unknown)}"
+                 + (" (its parts come from its groups)" if "parts" in unknown else ""))
+    missing = [field for field in ROW_FIELDS if field not in row]
+    if missing:
+        sys.exit(f"{name}: the row lacks {', '.join(missing)}")
+    for field in ("id", "rq", "money"):
+        if not is_whole(row[field]) or row[field] < 0:
+            sys.exit(f"{name}: \"{field}\" must be a whole number, 0 or more")
+    if not isinstance(row["name"], str) or not row["name"].strip():
+        sys.exit(f"{name}: \"name\" must be a text")
+    if row["type"] not in words["type"] and row["type"] != "":
+        sys.exit(f"{name}: \"type\" {row['type']!r} is not a type word")
+    for field in WORD_LISTS:
+        listed = row[field]
+        if not isinstance(listed, list) or any(word not in words[field] for word in listed):
+            strays = [word for word in listed if word not in words[field]] if isinstance(listed, list) else listed
+            sys.exit(f"{name}: \"{field}\" must be a list of its words; not one: {strays}")
+    scales = row["type_value"]
+    if not isinstance(scales, list):
+        sys.exit(f"{name}: \"type_value\" must be a list of {{\"name\", \"value\"}}")
+    for scale in scales:
+        if not isinstance(scale, dict) or set(scale) != {"name", "value"} or scale["name"] not in words["type_value"]:
+            sys.exit(f"{name}: \"type_value\" holds {scale!r}, not a scale's {{\"name\", \"value\"}}")
+        if isinstance(scale["value"], bool) or not isinstance(scale["value"], (int, float)) \
+                or not 0 <= scale["value"] <= 9:
+            sys.exit(f"{name}: the scale {scale['name']} must have a value from 0 to 9")
+    return {field: row[field] for field in ROW_FIELDS}
+
+
+def row_of(drawing, source, words):
+    metadata = drawing.find(tag("metadata"))
+    if metadata is None or not (metadata.text or "").strip():
+        sys.exit(f"{source.name}: no garment row (JSON in a <metadata> element)")
+    return garment_row(source.name, metadata.text, words)
+
+
+def sheet(rows):
+    """The clothes sheet, a row a line, by id."""
+    lines = [json.dumps(row, ensure_ascii=False) for row in sorted(rows, key=lambda row: row["id"])]
+    return '{"clothes": [\n  ' + ",\n  ".join(lines) + "\n]}\n"
+
+
 def build():
-    """Every file to write, by path, and the garments' part lists."""
+    """Every file to write, by path: the part pictures and the clothes sheet."""
     sources = Sources()
     rules = style_rules()
+    words = vocabulary(WORDS.read_text(encoding="utf-8"))
     files = {}
-    garments = {}
+    rows = {}
     for source in sorted(FIGURE.glob("*.svg")):
         garment = source.stem
-        rows = []
-        for ident, layer, (x, y), text in cut(source, sources, rules):
+        drawing = parse(source)
+        row = row_of(drawing, source, words)
+        if row["id"] in rows:
+            sys.exit(f"{source.name}: id {row['id']} is already {rows[row['id']][0]}'s")
+        row["parts"] = []
+        for ident, layer, (x, y), text in cut(drawing, source, sources, rules):
             files[DRESS / garment / f"{ident}.png.svg"] = text
-            rows.append({"img": f"dress/{garment}/{ident}.png", "layer": layer, "fix": {"x": x, "y": y}})
-        garments[garment] = rows
-    files[DRESS / "parts.json"] = json.dumps(garments, ensure_ascii=False, indent=2) + "\n"
+            row["parts"].append({"img": f"dress/{garment}/{ident}.png", "layer": layer, "fix": {"x": x, "y": y}})
+        rows[row["id"]] = (source.name, row)
+    files[SHEET] = sheet(row for _, row in rows.values())
     return files
 
 
@@ -271,6 +367,8 @@ def main():
     files = build()
     made = set(files)
     left_over = sorted(set(DRESS.glob("*/*.png.svg")) - made) if DRESS.exists() else []
+    if (DRESS / "parts.json").exists():
+        left_over.append(DRESS / "parts.json")
     if options.check:
         stale = [path for path, text in files.items()
                  if not path.exists() or path.read_text(encoding="utf-8") != text]
