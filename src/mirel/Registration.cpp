@@ -7,6 +7,7 @@
 #include "mirel/element/TaskVo.h"
 #include "mirel/element/WorkerVo.h"
 #include "mirel/panel/dress/TaskTipUI.h"
+#include "mirel/panel/grade/GradePanelUI.h"
 #include "mirel/panel/loading/LoadingPanelUI.h"
 #include "mirel/panel/main/MainBuildsUI.h"
 #include "mirel/panel/main/MainPanelUI.h"
@@ -34,6 +35,7 @@ void registerClasses()
     runtime::core::Registry::add<panel::review::ReviewPanelUI>("net.tesmo.mirel.panel.review.ReviewPanelUI");
     runtime::core::Registry::add<panel::dress::TaskTipUI>("net.tesmo.mirel.panel.dress.TaskTipUI");
     runtime::core::Registry::add<panel::task::TaskStartPanelUI>("net.tesmo.mirel.panel.task.TaskStartPanelUI");
+    runtime::core::Registry::add<panel::grade::GradePanelUI>("net.tesmo.mirel.panel.grade.GradePanelUI");
     runtime::core::Registry::add<panel::main::MainPanelUI>("net.tesmo.mirel.panel.main.MainPanelUI");
     runtime::core::Registry::add<panel::main::MainBuildsUI>("net.tesmo.mirel.panel.main.MainBuildsUI");
     runtime::core::Registry::add<panel::main::RoleInfoUI>("net.tesmo.mirel.panel.main.RoleInfoUI");
