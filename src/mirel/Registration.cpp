@@ -6,6 +6,10 @@
 #include "mirel/element/MasterVo.h"
 #include "mirel/element/TaskVo.h"
 #include "mirel/element/WorkerVo.h"
+#include "mirel/panel/dress/DressBoxUI.h"
+#include "mirel/panel/dress/DressListItem.h"
+#include "mirel/panel/dress/DressPanelUI.h"
+#include "mirel/panel/dress/DressTopListItem.h"
 #include "mirel/panel/dress/TaskTipUI.h"
 #include "mirel/panel/grade/GradePanelUI.h"
 #include "mirel/panel/loading/LoadingPanelUI.h"
@@ -38,6 +42,10 @@ void registerClasses()
     runtime::core::Registry::add<panel::grade::GradePanelUI>("net.tesmo.mirel.panel.grade.GradePanelUI");
     runtime::core::Registry::add<panel::main::MainPanelUI>("net.tesmo.mirel.panel.main.MainPanelUI");
     runtime::core::Registry::add<panel::main::MainBuildsUI>("net.tesmo.mirel.panel.main.MainBuildsUI");
+    runtime::core::Registry::add<panel::dress::DressPanelUI>("net.tesmo.mirel.panel.dress.DressPanelUI");
+    runtime::core::Registry::add<panel::dress::DressBoxUI>("net.tesmo.mirel.panel.dress.DressBoxUI");
+    runtime::core::Registry::add<panel::dress::DressListItem>("net.tesmo.mirel.panel.dress.DressListItem");
+    runtime::core::Registry::add<panel::dress::DressTopListItem>("net.tesmo.mirel.panel.dress.DressTopListItem");
     runtime::core::Registry::add<panel::main::RoleInfoUI>("net.tesmo.mirel.panel.main.RoleInfoUI");
 }
 

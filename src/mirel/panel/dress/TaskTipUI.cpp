@@ -1,5 +1,6 @@
 #include "mirel/panel/dress/TaskTipUI.h"
 
+#include "mirel/panel/task/TaskStartPanel.h"
 #include "runtime/tween/Tween.h"
 #include "tkit/utils/Paster.h"
 #include "tkit/utils/Random.h"
@@ -50,6 +51,10 @@ void TaskTipUI::onSkinComplete()
 {
     requireChild(text_text != nullptr, "text_text");
     requireChild(btn_close != nullptr, "btn_close");
+    // Outside a task run the box keeps its skin's text and is never shown.
+    if (const auto run = task::TaskStartPanel::getIns(); run && run->task) {
+        fill(*run->task);
+    }
 }
 
 void TaskTipUI::closeHandler(runtime::core::Event& /*event*/)

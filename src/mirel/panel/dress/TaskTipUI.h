@@ -41,7 +41,8 @@ public:
     // keeps its skin's text and the close button does nothing.
     void fill(const element::TaskVo& task);
 
-    // Both children are needed: a skin without one fails naming its symbol and the child.
+    // Both children are needed: a skin without one fails naming its symbol and the child. During a task
+    // run the box fills itself for the run's task, once for the visit.
     void onSkinComplete() override;
 
     BOOST_DESCRIBE_CLASS(TaskTipUI, (UIComponent), (text_text, btn_close), (), ())
