@@ -15,9 +15,9 @@ using runtime::tween::Tween;
 namespace {
 constexpr double kWhite = 255;
 
-// A building's tween from its starting state back to how it was authored; the building is held at that
-// starting state from now until the tween begins.
-Ref<Tween> dropIn(const Ref<runtime::clip::MovieClip>& building)
+// A building's (or a door's) tween from its starting state back to how it was authored; it is held at
+// that starting state from now until the tween begins.
+Ref<Tween> dropIn(const Ref<runtime::display::DisplayObject>& building)
 {
     const double authoredY = building->y();
     const double authoredAlpha = building->alpha();
@@ -47,8 +47,14 @@ void MainBuildsUI::onSkinComplete()
     requireChild(mc_mall != nullptr, "mc_mall");
     requireChild(mc_home != nullptr, "mc_home");
 
+    // Each door comes down with its building, so that no door stands in an empty street meanwhile.
     auto intro = runtime::tween::Sequence::create(runtime::tween::Sequence::Options().delay(kIntroDelay));
-    intro->append(dropIn(mc_home)).append(dropIn(mc_company)).append(dropIn(mc_mall));
+    const std::pair<Ref<runtime::display::DisplayObject>, Ref<runtime::display::DisplayObject>> order[] = {
+        {mc_home, btn_home}, {mc_company, btn_company}, {mc_mall, btn_mall}};
+    for (const auto& [building, door] : order) {
+        const double start = intro->span();
+        intro->append(dropIn(building)).insert(dropIn(door), start);
+    }
     intro->play();
 
     const auto hand = common::view::FF::getBS(kCursor, false);

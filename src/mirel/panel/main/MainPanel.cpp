@@ -1,9 +1,16 @@
 #include "mirel/panel/main/MainPanel.h"
 
+#include "common/center/PopCenter.h"
+#include "common/center/SoundCenter.h"
 #include "common/driver/StageDriver.h"
 #include "common/view/alert/Alert.h"
+#include "mirel/Game.h"
+#include "mirel/element/MasterVo.h"
+#include "mirel/panel/dress/DressPanel.h"
+#include "mirel/view/GuideMovie.h"
 #include "tkit/driver/EnterFrameDriver.h"
 #include "tkit/utils/Counter.h"
+#include "tkit/utils/Filter.h"
 
 #include <cmath>
 
@@ -11,8 +18,10 @@ namespace mirel::panel::main {
 
 using common::driver::StageDriver;
 using runtime::core::make;
+using runtime::core::Value;
 using tkit::driver::EnterFrameDriver;
 using tkit::utils::Counter;
+using tkit::utils::Filter;
 
 void MainPanel::constructed()
 {
@@ -30,6 +39,7 @@ void MainPanel::constructed()
 void MainPanel::init()
 {
     EnterFrameDriver::getInstance()->regist({this, &MainPanel::movefix});
+    common::center::SoundCenter::getInstance()->bgmPlay(kMusic);
     // The bar sits on the skin at the place it keeps on every screen; over the hub it goes on top.
     addChild(ui->ui_info);
     ui->ui_info->btn_card->setTip(kCardTip);
@@ -47,7 +57,14 @@ void MainPanel::companyHandler() { common::view::alert::Alert::showMsg(kComingSo
 
 void MainPanel::mallHandler() { common::view::alert::Alert::showMsg(kComingSoon); }
 
-void MainPanel::homeHandler() { common::view::alert::Alert::showMsg(kComingSoon); }
+void MainPanel::homeHandler()
+{
+    showOut();
+    auto room = dress::DressPanel::getIns();
+    room->mode = dress::DressPanel::kFree;
+    room->buildView();
+    common::center::PopCenter::POP(room);
+}
 
 void MainPanel::cardHandler() { common::view::alert::Alert::showMsg(kComingSoon); }
 
@@ -81,6 +98,36 @@ void MainPanel::movefix()
     ui->mc_light->gotoAndStop(lightFrame(arrLight, x, w));
 }
 
-void MainPanel::tutorialChecks() {}
+void MainPanel::tutorialChecks()
+{
+    element::MasterVo& player = *Game::currentMaster();
+    const auto& builds = *ui->mc_front;
+    guideDoor(player, kGuideCompany, kGuideAfterCompany, *builds.btn_company);
+    // The home's step is tested before the mall's, so the visit that moves on from the mall's step does not
+    // show the home's clip as well; that comes at the next visit.
+    guideDoor(player, kGuideHome, kGuideAfterHome, *builds.btn_home);
+    guideDoor(player, kGuideMall, kGuideHome, *builds.btn_mall);
+
+    if (!player.spFlag.isObject()) {
+        player.spFlag = Value::object();
+    }
+    const std::string flag = std::to_string(kCardFlag);
+    if (!player.spFlag[flag].toBoolean() && Game::getCardNum() >= 1) {
+        addChild(runtime::core::make<view::GuideMovie>(Value(kCardFlag)));
+        player.spFlag[flag] = Value(true);
+    }
+}
+
+void MainPanel::guideDoor(
+    element::MasterVo& player, double step, double nextStep, runtime::display::DisplayObject& door)
+{
+    if (player.guide != step) {
+        Filter::clean(door);
+        return;
+    }
+    Filter::lightBorder(door, kGlowColor, kGlowLength);
+    addChild(runtime::core::make<view::GuideMovie>(Value(step)));
+    player.guide = nextStep;
+}
 
 } // namespace mirel::panel::main

@@ -9,6 +9,11 @@
 #include "tkit/utils/core/Singleton.h"
 
 #include <array>
+#include <cstdint>
+
+namespace mirel::element {
+class MasterVo;
+}
 
 namespace mirel::panel::main {
 
@@ -20,16 +25,21 @@ public:
     // The light clip's frame with the pointer at the left edge, and at the right edge.
     using LightRange = std::array<double, 2>;
 
-    // The tutorial steps the street tests, and the one-time flag of its card clip.
+    // The tutorial steps the street tests, each with the step it moves on to (the mall's leads to the
+    // home's), and the one-time flag of its card clip.
     static constexpr double kGuideCompany = 1;
+    static constexpr double kGuideAfterCompany = 2;
     static constexpr double kGuideMall = 6;
     static constexpr double kGuideHome = 6.5;
+    static constexpr double kGuideAfterHome = 7;
     static constexpr int kCardFlag = 10001;
     // The glow of a door the tutorial points at.
-    static constexpr unsigned kGlowColor = 0xFFFF00;
-    static constexpr double kGlowLength = 13;
+    static constexpr std::uint32_t kGlowColor = 0xFFFF00;
+    static constexpr int kGlowLength = 13;
 
     static constexpr const char* kCardTip = "卡牌库";
+    // The street's bossa, which the dressing room shares.
+    static constexpr const char* kMusic = "data/bgm/bgm_mainStage.mp3";
     // What a door says while the screen behind it is not open to the player yet.
     static constexpr const char* kComingSoon = "即将开放";
 
@@ -42,7 +52,8 @@ public:
     Range arrSky{-32, -47, -19, -10};
     LightRange arrLight{60, 1};
 
-    // Every show: the frame step, the status bar on top, the card button, the doors, the tutorial checks.
+    // Every show: the frame step, the street's music, the status bar on top, the card button, the doors,
+    // the tutorial checks.
     void init() override;
     // After a show-out: the layers stop following the pointer.
     void reset() override;
@@ -65,7 +76,11 @@ protected:
     void constructed() override;
 
 private:
+    // The door steps and the card clip, in their order.
     void tutorialChecks();
+    // At the step: the door glows, the step's clip goes on top and the step moves on. Otherwise the door
+    // loses every filter, a glow of an earlier visit included.
+    void guideDoor(element::MasterVo& player, double step, double nextStep, runtime::display::DisplayObject& door);
 };
 
 } // namespace mirel::panel::main
