@@ -13,6 +13,7 @@
 #include "portal/PortalEvent.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/Registry.h"
 #include "tgu/TGUWaitingPanel.h"
 #include "tkit/event/QoEvent.h"
 #include "tkit/utils/Saver.h"
@@ -247,6 +248,11 @@ Ref<MasterVo> NetCenter::readRecord(const Value& stored)
     if (!stored.isObject()) {
         throw std::invalid_argument("the stored record is not an object");
     }
+    const Value& tag = stored[common::utils::QoObject::CLASS_TYPE_NAME];
+    const std::string recordClass = runtime::core::Registry::nameOf(typeid(MasterVo));
+    if (!tag.isNothing() && runtime::core::Registry::normalize(tag.toString()) != recordClass) {
+        throw std::invalid_argument("the stored form is a " + tag.toString() + ", not a " + recordClass);
+    }
     auto record = make<MasterVo>();
     record->readObject(withoutNullRenewables(stored));
     renew(*record);
@@ -372,6 +378,12 @@ void NetCenter::save(std::function<void()> onSaved)
         }
         waitingPanelLeaves();
         saveCompleted();
+        return;
+    }
+    if (!slotChosen_) {
+        // Only the slot chosen at load is ever written: any other may hold another of the player's games.
+        Log::error("NetCenter: no save slot was chosen; the record is not saved");
+        saveFailed();
         return;
     }
     listenToNotices();

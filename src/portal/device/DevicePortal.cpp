@@ -11,6 +11,7 @@
 #include "runtime/io/StorageError.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace portal::device {
 
@@ -230,6 +231,14 @@ void DevicePortal::saveToSlot(const std::string& title, const std::string& recor
         return;
     }
     writeSlot(title, record, index);
+}
+
+Slot DevicePortal::slot(int index)
+{
+    if (!account_) {
+        throw std::logic_error("the portal has no account to read a slot of");
+    }
+    return records().slots.at(account_->id, index);
 }
 
 void DevicePortal::clearSlot(int index)

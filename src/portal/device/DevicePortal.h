@@ -52,6 +52,9 @@ public:
     // the next login.
     void signOut();
     const std::optional<Profile>& account() const { return account_; }
+    // The account's slot as it is stored; throws std::logic_error without an account and
+    // std::out_of_range for an index that names no slot.
+    Slot slot(int index);
 
     // The windows while they are open, else null.
     const runtime::core::Ref<LoginPanel>& loginPanel() const { return loginPanel_; }

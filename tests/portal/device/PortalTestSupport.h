@@ -122,11 +122,12 @@ protected:
         }
         std::ofstream(folder / "words.json") << R"(["bad", "坏蛋"])";
         portal = newPortal();
-        for (auto type : {PortalEvent::SERVER_TIME, PortalEvent::LOG_RETURN, PortalEvent::USER_LOGIN_OUT,
-                 PortalEvent::GET_USER_DATA, PortalEvent::SAVE_BACK_INDEX, PortalEvent::NET_GET_ERROR,
-                 PortalEvent::MULTIPLE_ERROR, PortalEvent::GET_DATA_EXCEP, PortalEvent::SAVE_USER_DATA,
-                 PortalEvent::NET_SAVE_ERROR, PortalEvent::RANK_LIST_SUCCESS, PortalEvent::RANK_LIST_ERROR,
-                 PortalEvent::INIT_SERVICE, PortalEvent::CHECK_BAD_WORDS_ERROR, PortalEvent::BAD_WORDS_CHECKED}) {
+        for (auto type :
+            {PortalEvent::SERVER_TIME, PortalEvent::LOG_RETURN, PortalEvent::USER_LOGIN_OUT, PortalEvent::GET_USER_DATA,
+                PortalEvent::SAVE_BACK_INDEX, PortalEvent::NET_GET_ERROR, PortalEvent::MULTIPLE_ERROR,
+                PortalEvent::GET_DATA_EXCEP, PortalEvent::SAVE_USER_DATA, PortalEvent::NET_SAVE_ERROR,
+                PortalEvent::SLOT_CLEARED, PortalEvent::RANK_LIST_SUCCESS, PortalEvent::RANK_LIST_ERROR,
+                PortalEvent::INIT_SERVICE, PortalEvent::CHECK_BAD_WORDS_ERROR, PortalEvent::BAD_WORDS_CHECKED}) {
             stage->addEventListener(type, [this](runtime::core::Event& e) { hear(e); });
             portal->tools()->addEventListener(type, [this](runtime::core::Event& e) { hear(e, "tools:"); });
         }

@@ -108,6 +108,30 @@ TEST_F(SaveSlotTest, RequestsThatCannotBeServedAnswerWithTheirNotice)
     EXPECT_EQ(answer().type, PortalEvent::NET_SAVE_ERROR);
 }
 
+TEST_F(SaveSlotTest, ClearingASlotEmptiesItOnDiskAndAClearThatFailsKeepsTheRecord)
+{
+    portal->clearSlot(0);
+    EXPECT_EQ(answer().type, PortalEvent::NET_SAVE_ERROR) << "no account";
+    logIn("Lina");
+    portal->saveToSlot("Lina LV:2", R"({"level":2})", false, 2);
+    answers();
+
+    disk->failing = true;
+    portal->clearSlot(2);
+    EXPECT_EQ(answer().type, PortalEvent::NET_SAVE_ERROR);
+    EXPECT_EQ(portal->slot(2).data, R"({"level":2})");
+    disk->failing = false;
+    portal->clearSlot(SaveSlots::kCount);
+    EXPECT_EQ(answer().type, PortalEvent::NET_SAVE_ERROR) << "no such slot";
+
+    portal->clearSlot(2);
+    auto cleared = answer();
+    EXPECT_EQ(cleared.type, PortalEvent::SLOT_CLEARED);
+    EXPECT_EQ(cleared.ret["index"], Value(2));
+    EXPECT_TRUE(SaveSlots(std::make_shared<portal::device::PortalArea>()).at(portal->account()->id, 2).empty())
+        << "as read back from disk";
+}
+
 TEST_F(SaveSlotTest, ASecondPortalOnTheSameSlotsIsToldTheGameIsOpenTwice)
 {
     logIn("Lina");
