@@ -6,6 +6,8 @@
 
 #include "common/center/PopCenter.h"
 #include "common/center/StartUpCenter.h"
+#include "common/view/alert/YesNoPanelUI.h"
+#include "common/view/alert/YesPanel.h"
 #include "mirel/Game.h"
 #include "mirel/element/CardVo.h"
 #include "mirel/panel/main/MainPanel.h"
@@ -112,6 +114,13 @@ protected:
     }
 
     mirel::element::MasterVo& player() { return *Game::currentMaster(); }
+
+    // Clicks the middle of a control where it is on the stage.
+    void click(const runtime::display::DisplayObject& control)
+    {
+        const auto box = control.getBounds(stage.get());
+        host->click(box.x + box.width / 2, box.y + box.height / 2);
+    }
 
     Ref<runtime::display::Stage> stage;
     std::unique_ptr<runtime::host::headless::HeadlessHost> host;
@@ -302,6 +311,25 @@ TEST_F(HubStreet, TheBarShowsTheRecordAndRefreshesOnARoleChange)
     EXPECT_EQ(poster()->src(), "data/card/12_1.png");
     // The bar is on top of the street.
     EXPECT_EQ(hub->getChildIndex(*hub->ui->ui_info), hub->numChildren() - 1);
+}
+
+TEST_F(HubStreet, TheTopUpButtonOnlyEverSaysItIsUnderConstruction)
+{
+    auto hub = visit();
+    const auto money = player().money2();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        click(*hub->ui->ui_info->btn_add2);
+        host->advance(kPastFadeMs);
+        const auto& panels = common::center::PopCenter::getInstance()->panels();
+        const auto dialog = std::dynamic_pointer_cast<common::view::alert::YesPanel>(panels.back());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->ui->text_title->text(), "提示");
+        EXPECT_EQ(dialog->ui->text_content->text(), "施工中");
+        click(*dialog->ui->btn_yes);
+        host->advance(kPastFadeMs);
+        EXPECT_EQ(common::center::PopCenter::getInstance()->panels().back(), hub);
+    }
+    EXPECT_EQ(player().money2(), money);
 }
 
 } // namespace
