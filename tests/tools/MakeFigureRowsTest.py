@@ -56,7 +56,10 @@ class RowTest(unittest.TestCase):
             ("a type that is not a word", {**GOOD, "type": "裙子"}, "'裙子' is not a type word"),
             ("a colour from another list", {**GOOD, "type_color": ["粉色", "甜美"]}, "not one: ['甜美']"),
             ("a word list as text", {**GOOD, "type_work": "约会"}, '"type_work" must be a list'),
+            ("a word that is not a text", {**GOOD, "type_style": [["甜美"]]}, "not one: [['甜美']]"),
             ("a scale turned round", {**GOOD, "type_value": [{"name": "甜美,成熟", "value": 2}]}, "甜美,成熟"),
+            ("a scale named by a list", {**GOOD, "type_value": [{"name": ["成熟", "甜美"], "value": 2}]},
+             "not a scale"),
             ("a scale off its range", {**GOOD, "type_value": [{"name": "成熟,甜美", "value": 10}]}, "from 0 to 9"),
         ]
         for what, row, fault in cases:

@@ -310,14 +310,17 @@ def garment_row(name, text, words):
         sys.exit(f"{name}: \"type\" {row['type']!r} is not a type word")
     for field in WORD_LISTS:
         listed = row[field]
-        if not isinstance(listed, list) or any(word not in words[field] for word in listed):
-            strays = [word for word in listed if word not in words[field]] if isinstance(listed, list) else listed
+        if not isinstance(listed, list):
+            sys.exit(f"{name}: \"{field}\" must be a list of its words, not {listed!r}")
+        strays = [word for word in listed if not (isinstance(word, str) and word in words[field])]
+        if strays:
             sys.exit(f"{name}: \"{field}\" must be a list of its words; not one: {strays}")
     scales = row["type_value"]
     if not isinstance(scales, list):
         sys.exit(f"{name}: \"type_value\" must be a list of {{\"name\", \"value\"}}")
     for scale in scales:
-        if not isinstance(scale, dict) or set(scale) != {"name", "value"} or scale["name"] not in words["type_value"]:
+        named = isinstance(scale, dict) and set(scale) == {"name", "value"} and isinstance(scale["name"], str)
+        if not named or scale["name"] not in words["type_value"]:
             sys.exit(f"{name}: \"type_value\" holds {scale!r}, not a scale's {{\"name\", \"value\"}}")
         if isinstance(scale["value"], bool) or not isinstance(scale["value"], (int, float)) \
                 or not 0 <= scale["value"] <= 9:
