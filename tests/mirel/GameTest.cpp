@@ -1,8 +1,8 @@
 #include "mirel/Game.h"
 #include "common/center/StartUpCenter.h"
 #include "common/system/AppLayer.h"
-#include "common/view/alert/ScreenMessage.h"
 #include "common/view/alert/YesPanel.h"
+#include "mirel/FloatingMessages.h"
 #include "mirel/RecordSaver.h"
 #include "mirel/element/PlayerRecordFixture.h"
 #include "runtime/clip/ClipReader.h"
@@ -65,24 +65,6 @@ struct Heard : runtime::core::Object {
     void heard() { ++count; }
 };
 
-// Messages are released one per 350 ms and rise for 1.6 s; a scan every 100 ms over 3 s sees each.
-constexpr int kMessageSteps = 30;
-constexpr std::int64_t kMessageStepMs = 100;
-
-void collect(const runtime::display::DisplayObjectContainer& parent, std::vector<std::string>& shown)
-{
-    for (const auto& child : parent.children()) {
-        if (auto message = std::dynamic_pointer_cast<common::view::alert::ScreenMessage>(child)) {
-            const std::string text = message->text_content->text();
-            if (std::find(shown.begin(), shown.end(), text) == shown.end()) {
-                shown.push_back(text);
-            }
-        } else if (auto inner = std::dynamic_pointer_cast<runtime::display::DisplayObjectContainer>(child)) {
-            collect(*inner, shown);
-        }
-    }
-}
-
 // The rules over a new game on a started application, whose dialogs a test reads off the panel layer.
 class Rules : public PlayerRecordFixture {
 protected:
@@ -131,15 +113,7 @@ protected:
     }
 
     // The floating messages in the order they rise, read while the queue releases them.
-    std::vector<std::string> messages()
-    {
-        std::vector<std::string> shown;
-        for (int step = 0; step < kMessageSteps; ++step) {
-            collect(*stage, shown);
-            host->advance(kMessageStepMs);
-        }
-        return shown;
-    }
+    std::vector<std::string> messages() { return risenMessages(*host, *stage); }
 
     Ref<runtime::display::Stage> stage = make<runtime::display::Stage>(800, 600);
     std::unique_ptr<runtime::host::headless::HeadlessHost> host;

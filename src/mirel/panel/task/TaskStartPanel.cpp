@@ -1,8 +1,17 @@
 #include "mirel/panel/task/TaskStartPanel.h"
 
+#include "common/center/PopCenter.h"
 #include "common/center/SoundCenter.h"
 #include "common/driver/StageDriver.h"
+#include "common/view/alert/Alert.h"
 #include "mirel/Game.h"
+#include "mirel/data/Table.h"
+#include "mirel/element/ClothVo.h"
+#include "mirel/net/NetCenter.h"
+#include "mirel/panel/dress/DressPanel.h"
+#include "mirel/panel/grade/GradePanel.h"
+#include "mirel/panel/task/NextScreen.h"
+#include "mirel/view/GuideMovie.h"
 #include "reel/KodReel.h"
 #include "reel/KodResCenter.h"
 #include "runtime/core/Log.h"
@@ -13,8 +22,12 @@
 #include "tkit/utils/Caller.h"
 #include "tkit/utils/core/Singleton.h"
 
+#include <memory>
+#include <utility>
+
 namespace mirel::panel::task {
 
+using common::center::PopCenter;
 using common::driver::StageDriver;
 using reel::KodReel;
 using runtime::core::Event;
@@ -96,6 +109,7 @@ void TaskStartPanel::step2_startStory()
     playStory(task->story(), Game::traceMode(), &TaskStartPanel::step2_complete);
     auto& record = *Game::currentMaster();
     if (record.guide == kGuideAtStory) {
+        addChild(make<view::GuideMovie>(kGuideAtStory));
         record.guide = kGuideAfterStory;
     }
 }
@@ -145,7 +159,112 @@ void TaskStartPanel::removeStage()
     stage->setAlpha(1);
 }
 
-void TaskStartPanel::step3_dress() { removeStage(); }
+void TaskStartPanel::step3_dress()
+{
+    removeStage();
+    dress_ = dress::DressPanel::getIns();
+    dress_->mode = dress::DressPanel::kTask;
+    dress_->buildView();
+    dress_->addEventListener(dress::DressPanel::OVER_DRESS, {this, &TaskStartPanel::step3_over});
+    dress_->addEventListener(dress::DressPanel::DROP_DRESS, {this, &TaskStartPanel::dropDressHandler});
+    PopCenter::POP(dress_);
+}
+
+void TaskStartPanel::stopDressListening()
+{
+    dress_->removeEventListener(dress::DressPanel::OVER_DRESS, {this, &TaskStartPanel::step3_over});
+    dress_->removeEventListener(dress::DressPanel::DROP_DRESS, {this, &TaskStartPanel::dropDressHandler});
+}
+
+void TaskStartPanel::dropDressHandler(Event& /*event*/)
+{
+    stopDressListening();
+    auto room = std::exchange(dress_, nullptr);
+    room->showOutAndRemove();
+    allOver();
+}
+
+void TaskStartPanel::step3_over(Event& /*event*/)
+{
+    stopDressListening();
+    auto room = std::exchange(dress_, nullptr);
+    const std::weak_ptr<TaskStartPanel> run = self<TaskStartPanel>();
+    gradePanel = make<grade::GradePanel>([run] {
+        if (auto alive = run.lock()) {
+            alive->step4_gradeOver();
+        }
+    });
+    gradePanel->task = task;
+    gradePanel->poseMan = room->poseMan;
+    gradePanel->zuobi = room->zuobi;
+    gradePanel->preparePanel();
+    room->showOutAndRemove();
+    PopCenter::POP(gradePanel);
+}
+
+bool TaskStartPanel::taskComplete() const
+{
+    // The grading finishes the record's own entry of the task.
+    const auto held = Game::currentMaster()->task(task->id);
+    return held ? held->complete : task->complete;
+}
+
+void TaskStartPanel::step4_gradeOver()
+{
+    if (auto grading = std::exchange(gradePanel, nullptr)) {
+        grading->showOutAndRemove();
+    }
+    if (taskComplete() && task->hasTable() && !task->afterStory().empty()) {
+        step5_afterStory();
+    } else {
+        allOver();
+    }
+}
+
+void TaskStartPanel::step5_afterStory()
+{
+    popWaiting();
+    KodReel::getIns()->prepareScript(
+        task->afterStory(), {this, &TaskStartPanel::step5_prepareComplete}, {this, &TaskStartPanel::step1_progress});
+}
+
+void TaskStartPanel::step5_prepareComplete()
+{
+    tgu::TGUWaitingPanel::getIns()->showOut();
+    common::center::SoundCenter::getInstance()->bgmStop();
+    playStory(task->afterStory(), true, &TaskStartPanel::step5_storycomplete);
+}
+
+void TaskStartPanel::step5_storycomplete(Event& /*event*/)
+{
+    fadeStory(&TaskStartPanel::step5_storycomplete, &TaskStartPanel::step5_complete);
+}
+
+void TaskStartPanel::step5_complete()
+{
+    removeStage();
+    allOver();
+}
+
+void TaskStartPanel::allOver()
+{
+    const Ref<TaskStartPanel> keep = self<TaskStartPanel>();
+    if (taskComplete() && task->hasTable()) {
+        for (const auto clothId : task->award()) {
+            if (const element::ClothVo cloth(clothId); cloth.hasTable()) {
+                common::view::alert::Alert::showMsg(awardText(cloth.name()));
+            }
+        }
+    }
+    showOutAndRemove();
+    auto& record = *Game::currentMaster();
+    const auto next = NextScreen::after(*task, record, data::Table::settings2().start_task.get());
+    PopCenter::POP(NextScreen::panelFor(next));
+    common::center::SoundCenter::getInstance()->bgmPlay(kMainMusic);
+    Game::getIns()->checkLevelUp();
+    Game::sendRoleChangeEvent();
+    net::NetCenter::getIns()->save();
+}
 
 void TaskStartPanel::skipHandler()
 {

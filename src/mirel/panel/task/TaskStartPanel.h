@@ -104,6 +104,9 @@ private:
     // `then` follows once the stage is gone.
     void fadeStory(void (TaskStartPanel::*onEnd)(runtime::core::Event&), void (TaskStartPanel::*then)());
     void removeStage();
+    void stopDressListening();
+    // Whether the record holds the task as finished, as a passing grade leaves it.
+    bool taskComplete() const;
     void popWaiting();
     void showSkip();
     void hideSkip();

@@ -1,0 +1,36 @@
+#include "mirel/panel/task/NextScreen.h"
+
+#include "mirel/panel/main/MainPanel.h"
+#include "mirel/panel/task/TaskStartPanel.h"
+
+#include <algorithm>
+
+namespace mirel::panel::task {
+
+namespace {
+
+constexpr double kFirstTaskDone = 1;
+
+} // namespace
+
+NextScreen::Kind NextScreen::after(const element::TaskVo& task, element::MasterVo& record, std::int32_t startTask)
+{
+    if (record.guide == TaskStartPanel::kGuideAtEnd) {
+        record.guide = TaskStartPanel::kGuideAfterEnd;
+        return Kind::Hub;
+    }
+    if (task.id == startTask) {
+        record.flag = kFirstTaskDone;
+        return Kind::Hub;
+    }
+    const auto type = task.hasTable() ? task.type() : 0;
+    return std::ranges::find(kStoryTypes, type) != std::end(kStoryTypes) ? Kind::StoryLists : Kind::WorkList;
+}
+
+runtime::core::Ref<tgu::TGUPopPanel> NextScreen::panelFor(Kind /*kind*/)
+{
+    // Every kind lands on the hub street while the story task lists and the work list do not exist.
+    return main::MainPanel::getIns();
+}
+
+} // namespace mirel::panel::task
