@@ -1,5 +1,7 @@
 #include "ContentCheck.h"
 
+#include "SheetCheck.h"
+#include "SkinCheck.h"
 #include "StoryCheck.h"
 
 #include "runtime/clip/ArtCache.h"
@@ -132,7 +134,13 @@ void ContentCheck::keep(std::string text)
 
 const std::vector<std::string>& ContentCheck::run()
 {
-    auto library = runtime::core::make<runtime::clip::Library>(folder_);
+    runtime::core::Ref<runtime::clip::Library> library;
+    if (sheets_) {
+        library = runtime::clip::Library::shared();
+        library->setContentRoot(folder_);
+    } else {
+        library = runtime::core::make<runtime::clip::Library>(folder_);
+    }
     for (const fs::path& file : clipFiles(folder_)) {
         ++files_;
         try {
@@ -252,6 +260,19 @@ const std::vector<std::string>& ContentCheck::run()
         });
     stories.run();
     scripts_ = stories.scripts();
+    if (!skinPackages_.empty()) {
+        SkinCheck skins(*library, skinPackages_,
+            [this](const std::string& file, int line, const std::string& cause) { fault(file, line, cause); });
+        skins.run();
+        skins_ = skins.skins();
+    }
+    if (sheets_) {
+        SheetCheck sheets(
+            folder_, [&stories](std::string_view name) { return stories.hasScript(name); },
+            [this](const std::string& file, const std::string& cause) { fault(file, cause); });
+        sheets.run();
+        sheetRows_ = sheets.rows();
+    }
     return faults_;
 }
 

@@ -190,6 +190,12 @@ void StoryCheck::run()
     }
 }
 
+bool StoryCheck::hasScript(std::string_view name) const
+{
+    const auto found = files_.find(name);
+    return found != files_.end() && endsInOne(found->second, kScripts);
+}
+
 bool StoryCheck::readProject()
 {
     projectFile_ = fmt::format("{}/{}", kStoryFolder, kProjectFile);

@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace runtime::clip {
 class Library;
@@ -44,6 +45,8 @@ public:
     // Checks every script the file list names; nothing when the game has no story folder.
     void run();
     int scripts() const { return scripts_; }
+    // Whether the file list names a story script of that name; false before run().
+    bool hasScript(std::string_view name) const;
 
 private:
     struct Script;

@@ -1,7 +1,9 @@
 // contentcheck [FOLDER…]: checks the content of each game (by default every game folder of bin/content
 // beside this program) and prints each fault as "file:line: cause"; exits 1 when it found any. In the
 // escape game every text that the player sees is in a language clip or names its language; a game with a
-// story folder has its story scripts checked, a fault of a command as "file:command-index: cause".
+// story folder has its story scripts checked, a fault of a command as "file:command-index: cause"; in the
+// agency game every skin of its classes has the children they bind, and its data sheets name only what
+// is there.
 
 #include "ContentCheck.h"
 
@@ -10,12 +12,19 @@
 #include "escape/Languages.h"
 #include "escape/Quillmoor.h"
 #include "escape/ScriptedClip.h"
+#include "mirel/Registration.h"
+#include "portal/Registration.h"
 #include "runtime/core/MainQueue.h"
 #include "runtime/host/Game.h"
+#include "tkit/utils/core/Registration.h"
 
 #include <iostream>
 
 namespace {
+
+// The packages of the agency game's classes and of its portal's windows.
+constexpr std::string_view kMirelPackage = "net.tesmo.mirel.";
+constexpr std::string_view kPortalPackage = "net.tesmo.portal.";
 
 // What the escape game's scripted clips use of their content.
 std::vector<contentcheck::ContentCheck::Need> escapeNeeds(const runtime::display::DisplayObject& object)
@@ -72,6 +81,9 @@ int main(int argc, char** argv)
         std::sort(folders.begin(), folders.end());
     }
     escape::registerClasses();
+    tkit::utils::core::registerFrameworkClasses();
+    portal::registerClasses();
+    mirel::registerClasses();
 
     int faults = 0;
     for (const fs::path& folder : folders) {
@@ -86,6 +98,10 @@ int main(int argc, char** argv)
             check.learn(escapeNeeds, std::string(escape::Document::kSymbol));
             check.learnTranslations(escapeTranslations());
         }
+        if (folder.filename() == "mirel") {
+            check.learnSkins({std::string(kMirelPackage), std::string(kPortalPackage)});
+            check.learnSheets();
+        }
         for (const std::string& fault : check.run()) {
             std::cerr << folder.filename().string() << "/" << fault << '\n';
             ++faults;
@@ -94,6 +110,12 @@ int main(int argc, char** argv)
                   << check.symbols() << " symbols, " << check.frames() << " frames";
         if (check.scripts() > 0) {
             std::cout << ", " << check.scripts() << " story scripts";
+        }
+        if (check.skins() > 0) {
+            std::cout << ", " << check.skins() << " skins";
+        }
+        if (check.sheetRows() > 0) {
+            std::cout << ", " << check.sheetRows() << " sheet rows";
         }
         std::cout << '\n';
     }

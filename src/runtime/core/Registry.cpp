@@ -42,6 +42,18 @@ const FieldList* Registry::fields(const std::type_info& type)
     return it == all.end() ? nullptr : &it->second;
 }
 
+const FieldList* Registry::fields(std::string_view qualifiedName)
+{
+    const std::string name = normalize(qualifiedName);
+    for (const auto& [type, registered] : tables().names) {
+        if (registered == name) {
+            auto found = tables().fields.find(type);
+            return found == tables().fields.end() ? nullptr : &found->second;
+        }
+    }
+    return nullptr;
+}
+
 Ref<Object> Registry::create(std::string_view qualifiedName)
 {
     auto& factories = tables().factories;
@@ -53,10 +65,10 @@ bool Registry::has(std::string_view qualifiedName) { return tables().factories.c
 
 bool Registry::isRegistered(const std::type_info& type) { return tables().names.count(std::type_index(type)) != 0; }
 
-std::string Registry::nameOf(const std::type_info& type)
+std::string Registry::nameOf(std::type_index type)
 {
     auto& names = tables().names;
-    auto it = names.find(std::type_index(type));
+    auto it = names.find(type);
     if (it != names.end()) {
         return it->second;
     }

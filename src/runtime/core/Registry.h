@@ -31,12 +31,15 @@ public:
     // The public fields a registered class listed, or null for a class never registered.
     static const FieldList* fields(const std::type_info& type);
     static const FieldList* fields(const Object& object) { return fields(typeid(object)); }
+    // Of a class by its qualified name, without making one.
+    static const FieldList* fields(std::string_view qualifiedName);
 
     // A new object of the named class, or null when no class has that name.
     static Ref<Object> create(std::string_view qualifiedName);
     static bool has(std::string_view qualifiedName);
     // The qualified name of a class, or its compiler name when it was never registered.
-    static std::string nameOf(const std::type_info& type);
+    static std::string nameOf(const std::type_info& type) { return nameOf(std::type_index(type)); }
+    static std::string nameOf(std::type_index type);
     static std::string nameOf(const Object& object) { return nameOf(typeid(object)); }
     static bool isRegistered(const std::type_info& type);
     // The registered names, sorted.
