@@ -47,8 +47,8 @@ using tkit::utils::Saver;
 const std::filesystem::path kContent = MIREL_CONTENT;
 
 // Tasks: the first task (a story task that awards the floral dress and the coat), a story task without
-// an after-story, a work contract, and a story task read before.
-enum RunTask : std::int32_t { kFirst = 101, kStory = 102, kWork = 103, kRead = 104 };
+// an after-story, a work contract, a story task read before, and one whose story has a picture.
+enum RunTask : std::int32_t { kFirst = 101, kStory = 102, kWork = 103, kRead = 104, kPictured = 105 };
 
 // The run's pause before a story, the stage's fade after it, the count of the grading, a fade of a panel.
 constexpr std::int64_t kStoryDelayMs = 450;
@@ -99,7 +99,9 @@ protected:
             {"id": 103, "name": "拍摄", "type": 3, "story": "s103", "afterStory": "s103_after", "money": 80,
              "exp": 20, "ggfs": 100, "award": [], "nextTask": [""]},
             {"id": 104, "name": "重温", "type": 1, "story": "s104", "afterStory": "s104_after", "money": 10,
-             "exp": 5, "ggfs": 100, "award": [], "nextTask": [""]}]})";
+             "exp": 5, "ggfs": 100, "award": [], "nextTask": [""]},
+            {"id": 105, "name": "布景", "type": 1, "story": "s105", "afterStory": "", "money": 10, "exp": 5,
+             "ggfs": 100, "award": [], "nextTask": [""]}]})";
         std::string& settings = sheets["setting2"];
         settings.insert(settings.rfind('}'), R"(, "start_task": 101, "fashion_add": 1.5, "max_clothes_count": 8,
             "get_ml": [0.6, 0.5, 0.4, 0.3], "max_work": 3, "abandon_money": 0.3, "worker_time": 600)");
@@ -121,7 +123,12 @@ protected:
                 R"(.json", "para": {}})";
             storeText(story, kOneLine);
         }
-        storeText(KodReel::kFileListId, files + "]}");
+        // A story with a picture of its own, loaded when the story is prepared.
+        storeText("s105", R"({"exps": [{"key": "setLayer", "para": {"layer": "bg", "img": "room", "x": 0, "y": 0,
+            "scaleX": 1, "scaleY": 1, "alpha": 1, "bright": 1, "mirrow": 0}}]})");
+        picture("img/room.png", 80, 60, 0xFDF5E8);
+        storeText(KodReel::kFileListId,
+            files + R"(, {"name": "s105", "src": "s105.json", "para": {}}, {"name": "room", "src": "img/room.png"}]})");
         KodReel::getIns()->startUp();
 
         master->storyRead = runtime::core::Value::object();
@@ -251,6 +258,22 @@ TEST_F(TaskRun, AFirstStoryShowsNoSkipButtonAndItsEndOpensTheDressingRoomOnce)
     settle(kFadeMs);
     EXPECT_EQ(openRoom(), dressing);
     EXPECT_EQ(dressing->poseMan, dressed);
+}
+
+TEST_F(TaskRun, TheWaitingPanelCountsTheStorysFilesUntilItIsPrepared)
+{
+    run = make<TaskStartPanel>(master->enterTask(kPictured), opener);
+    run->step1_prepareTask();
+    auto waiting = tgu::TGUWaitingPanel::getIns();
+    EXPECT_TRUE(onTop(waiting));
+    EXPECT_EQ(waiting->ui->text_text->text(), "载入中...");
+    EXPECT_TRUE(onTop(opener)) << "the opener stays until the story is prepared";
+    loadAll();
+    EXPECT_EQ(waiting->ui->text_text->text(), "载入中...(1/1)") << "the file now loading, of the files";
+    settle(kStoryDelayMs);
+    EXPECT_FALSE(onTop(waiting));
+    EXPECT_FALSE(onTop(opener));
+    EXPECT_TRUE(storyOn());
 }
 
 TEST_F(TaskRun, AStoryReadBeforeShowsTheSkipButtonWhichEndsIt)
