@@ -21,6 +21,7 @@ void GradePanelUI::onSkinComplete()
     requireChild(text_ml != nullptr, "text_ml");
     mc_abc->stop();
     mc_getLevel->stop();
+    btn_continue->setText(kContinue);
 }
 
 } // namespace mirel::panel::grade

@@ -16,6 +16,7 @@ using runtime::core::Ref;
 class GradePanelUI : public tkit::ui::UIComponent {
 public:
     static constexpr const char* kSymbol = "ui.GradePanelUI";
+    static constexpr const char* kContinue = "继续";
 
     // Always on kSymbol, whatever skin is given.
     explicit GradePanelUI(Ref<runtime::display::DisplayObject> skin = nullptr);
@@ -30,7 +31,7 @@ public:
     Ref<runtime::text::TextField> text_ml;
 
     // Every child is needed: a skin without one fails naming its symbol and the child. The badges and the
-    // burst hold still until the count ends.
+    // burst hold still until the count ends; the button gets its caption.
     void onSkinComplete() override;
 
     BOOST_DESCRIBE_CLASS(GradePanelUI, (UIComponent),

@@ -9,6 +9,10 @@ TaskStartPanelUI::TaskStartPanelUI(Ref<runtime::display::DisplayObject> /*skin*/
 {
 }
 
-void TaskStartPanelUI::onSkinComplete() { requireChild(btn_skip != nullptr, "btn_skip"); }
+void TaskStartPanelUI::onSkinComplete()
+{
+    requireChild(btn_skip != nullptr, "btn_skip");
+    btn_skip->setText(kSkip);
+}
 
 } // namespace mirel::panel::task

@@ -11,13 +11,14 @@ using runtime::core::Ref;
 class TaskStartPanelUI : public tkit::ui::UIComponent {
 public:
     static constexpr const char* kSymbol = "ui.TaskStartPanelUI";
+    static constexpr const char* kSkip = "跳过";
 
     // Always on a new instance of kSymbol, whatever skin is given.
     explicit TaskStartPanelUI(Ref<runtime::display::DisplayObject> skin = nullptr);
 
     Ref<tgu::ui::controller::QoLightButton> btn_skip;
 
-    // A skin without the skip button fails naming its symbol and the child.
+    // A skin without the skip button fails naming its symbol and the child; the button gets its caption.
     void onSkinComplete() override;
 
     BOOST_DESCRIBE_CLASS(TaskStartPanelUI, (UIComponent), (btn_skip), (), ())

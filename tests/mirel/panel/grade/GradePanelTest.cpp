@@ -140,6 +140,7 @@ TEST_F(GradePanelTest, TheCountEndsInTheGradeAndTheRewardsBeforeContinueWorks)
     EXPECT_EQ(record->ml(), ml + 150);
     EXPECT_TRUE(record->task(kWorked)->complete);
 
+    EXPECT_EQ(panel->ui->btn_continue->text_text->text(), "继续");
     clickContinue(*panel);
     EXPECT_EQ(continued, 1);
 }
