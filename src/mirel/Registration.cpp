@@ -17,6 +17,10 @@
 #include "mirel/panel/main/MainPanelUI.h"
 #include "mirel/panel/main/RoleInfoUI.h"
 #include "mirel/panel/review/ReviewPanelUI.h"
+#include "mirel/panel/start/CharaNamePanelUI.h"
+#include "mirel/panel/start/OPPanelUI.h"
+#include "mirel/panel/start/StaffPanelUI.h"
+#include "mirel/panel/start/StartPanelUI.h"
 #include "mirel/panel/task/TaskStartPanelUI.h"
 #include "mirel/view/FlashShowEffect.h"
 #include "mirel/view/PoseMan.h"
@@ -47,6 +51,10 @@ void registerClasses()
     runtime::core::Registry::add<panel::dress::DressListItem>("net.tesmo.mirel.panel.dress.DressListItem");
     runtime::core::Registry::add<panel::dress::DressTopListItem>("net.tesmo.mirel.panel.dress.DressTopListItem");
     runtime::core::Registry::add<panel::main::RoleInfoUI>("net.tesmo.mirel.panel.main.RoleInfoUI");
+    runtime::core::Registry::add<panel::start::StartPanelUI>("net.tesmo.mirel.panel.start.StartPanelUI");
+    runtime::core::Registry::add<panel::start::CharaNamePanelUI>("net.tesmo.mirel.panel.start.CharaNamePanelUI");
+    runtime::core::Registry::add<panel::start::OPPanelUI>("net.tesmo.mirel.panel.start.OPPanelUI");
+    runtime::core::Registry::add<panel::start::StaffPanelUI>("net.tesmo.mirel.panel.start.StaffPanelUI");
 }
 
 } // namespace mirel

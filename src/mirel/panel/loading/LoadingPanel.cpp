@@ -1,12 +1,13 @@
 #include "mirel/panel/loading/LoadingPanel.h"
 
 #include "common/center/LoaderCenter.h"
+#include "common/center/PopCenter.h"
 #include "common/event/PanelEvent.h"
 #include "mirel/MIRELProject.h"
 #include "mirel/data/DataCenter.h"
+#include "mirel/panel/start/StartPanel.h"
 #include "reel/KodReel.h"
 #include "runtime/core/Convert.h"
-#include "runtime/core/Log.h"
 #include "runtime/io/ErrorEvent.h"
 
 namespace mirel::panel::loading {
@@ -87,6 +88,6 @@ void LoadingPanel::finish()
 
 void LoadingPanel::errorHandler(runtime::io::ErrorEvent& /*event*/) { ui->text_loading->setHtmlText(kFailed); }
 
-void LoadingPanel::showTitle() { runtime::core::Log::debug("LoadingPanel: the title screen is not built yet"); }
+void LoadingPanel::showTitle() { common::center::PopCenter::POP(start::StartPanel::getIns()); }
 
 } // namespace mirel::panel::loading

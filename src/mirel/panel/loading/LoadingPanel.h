@@ -37,8 +37,7 @@ public:
 protected:
     // Builds the skin and starts loading at once.
     void constructed() override;
-    // What follows loading: the title screen, once it exists. Until then the backdrop stays alone and a
-    // debug line says so.
+    // What follows loading: the title screen.
     virtual void showTitle();
 
 private:

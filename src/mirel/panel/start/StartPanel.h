@@ -42,12 +42,20 @@ public:
     // Stops the music, then leaves.
     void showOut() override;
 
+    // The start: clock or login, the record, the base garments, then the name input or the hub street.
+    // A press while an earlier start is at work does nothing.
     void startHandler();
+    // Leaves for the credits screen; not while a start is at work.
     void staffHandler();
+    // Plays the opening movie over the title screen.
     void movieHandler();
 
-    // Whether a start is at work: from the press until the screen hands over (or the start failed).
+    // From the press of start until the screen hands over; a load that brings no record ends it, so that
+    // the player can start again.
     bool starting() const { return starting_; }
+
+    // Also drops a first run's pending movie.
+    void dispose() override;
 
 protected:
     void constructed() override;
@@ -55,13 +63,19 @@ protected:
 private:
     void serverTimeHandler(runtime::core::Event& event);
     void loadRecord();
+    // A portal answer to the load: when it brought no record, the start is over.
+    void loadAnswered();
+    void stopWatchingLoad();
     void recordLoaded();
     void figureReady();
     void nameGiven();
     void fadeDecorations();
+    void decorationsFaded();
 
     Ref<view::PoseMan> figure_;
     bool starting_ = false;
+    bool loaded_ = false;
+    bool watchingLoad_ = false;
 };
 
 } // namespace mirel::panel::start

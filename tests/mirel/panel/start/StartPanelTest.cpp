@@ -1,0 +1,216 @@
+// The title screen over the device portal: the opening and the notice on a device's first run only, the
+// credits' way back, and the start in each of the four pairs of modes up to the name input.
+
+#include "mirel/panel/start/StartFixture.h"
+
+#include "common/driver/ClockDriver.h"
+#include "common/view/alert/YesPanel.h"
+#include "mirel/Game.h"
+#include "mirel/net/NetCenter.h"
+#include "mirel/panel/start/CharaNamePanel.h"
+#include "mirel/panel/start/OPPanel.h"
+#include "mirel/panel/start/StaffPanel.h"
+#include "mirel/panel/start/StartPanel.h"
+#include "tgu/TGUWaitingPanel.h"
+
+#include <algorithm>
+
+namespace {
+
+using common::center::PopCenter;
+using mirel::panel::start::CharaNamePanel;
+using mirel::panel::start::OPPanel;
+using mirel::panel::start::StaffPanel;
+using mirel::panel::start::StartPanel;
+using runtime::core::Ref;
+using runtime::core::Value;
+using tkit::utils::Saver;
+
+class StartPanelTest : public starttest::StartFixture {
+protected:
+    // The title screen as the loading screen hands over to it, once it takes the pointer.
+    Ref<StartPanel> showTitle()
+    {
+        const auto title = StartPanel::getIns();
+        PopCenter::POP(title);
+        settle();
+        return title;
+    }
+    void logInThroughTheWindow()
+    {
+        settle();
+        ASSERT_NE(portal->loginPanel(), nullptr) << "the portal's login window is up";
+        const auto ui = portal->loginPanel()->ui;
+        clickOn(*ui->text_name);
+        host->type("Lina");
+        clickOn(*ui->btn_add);
+        host->frames(1);
+    }
+    void pickFirstSlot()
+    {
+        settle();
+        ASSERT_NE(portal->slotPanel(), nullptr) << "the save-slot window is up";
+        clickOn(*portal->slotPanel()->ui->slotButtons().at(0));
+        host->frames(1);
+    }
+    static std::int32_t clock() { return common::driver::ClockDriver::timestamp(); }
+};
+
+TEST_F(StartPanelTest, AFirstRunPlaysTheOpeningAfterAMomentAndShowsTheNoticeOnce)
+{
+    build();
+    const auto title = showTitle();
+    EXPECT_TRUE(title->ui->mc_update->visible());
+    EXPECT_EQ(Saver::getAuto("update11"), Value(true));
+    ASSERT_EQ(stacked<OPPanel>(), 1) << "the movie button's action ran after 100 ms";
+    EXPECT_EQ(Saver::getAuto("playop"), Value(true)) << "stored as soon as the opening is built";
+    EXPECT_FALSE(title->freemovie->visible());
+    EXPECT_TRUE(title->ui->mouseChildren()) << "the skin takes the pointer again";
+}
+
+TEST_F(StartPanelTest, ALaterRunShowsNeitherTheOpeningNorTheNotice)
+{
+    build();
+    seenBefore();
+    const auto title = showTitle();
+    host->advance(1000);
+    EXPECT_EQ(stacked<OPPanel>(), 0);
+    EXPECT_FALSE(title->ui->mc_update->visible());
+    EXPECT_FALSE(title->ui->btn_update->visible());
+    clickOn(*title->ui->btn_updateShow);
+    host->advance(600);
+    EXPECT_TRUE(title->ui->mc_update->visible());
+    EXPECT_DOUBLE_EQ(title->ui->mc_update->alpha(), 1);
+}
+
+TEST_F(StartPanelTest, AClickEndsTheOpeningAtOnceAndGivesTheTitleItsDecorationsBack)
+{
+    build();
+    const auto title = showTitle();
+    const auto opening = top<OPPanel>();
+    ASSERT_NE(opening, nullptr);
+    settle();
+    const int frame = opening->op->currentFrame();
+    host->click(400, 300);
+    host->frames(5);
+    EXPECT_FALSE(opening->op->isPlaying());
+    EXPECT_EQ(opening->op->currentFrame(), frame) << "the movie does not go on";
+    EXPECT_TRUE(title->freemovie->visible());
+    settle();
+    EXPECT_EQ(stacked<OPPanel>(), 0);
+    EXPECT_EQ(stacked<StartPanel>(), 1);
+}
+
+TEST_F(StartPanelTest, TheOpeningClosesByItselfAtItsEnd)
+{
+    build();
+    showTitle();
+    host->frames(40);
+    settle();
+    EXPECT_EQ(stacked<OPPanel>(), 0);
+}
+
+TEST_F(StartPanelTest, TheCreditsLeadBackToANewTitleThatDoesNotReplayTheOpening)
+{
+    build();
+    const auto first = showTitle();
+    settle();
+    host->click(400, 300);
+    settle();
+    clickOn(*first->ui->btn_staff);
+    settle();
+    ASSERT_EQ(stacked<StaffPanel>(), 1);
+    EXPECT_EQ(stacked<StartPanel>(), 0) << "the title left";
+    clickOn(*top<StaffPanel>()->ui->btn_close);
+    settle();
+    host->advance(1000);
+    ASSERT_EQ(stacked<StartPanel>(), 1);
+    EXPECT_NE(top<StartPanel>(), first) << "a new title screen";
+    EXPECT_EQ(stacked<StaffPanel>(), 0);
+    EXPECT_EQ(stacked<OPPanel>(), 0);
+}
+
+struct ModeRow {
+    const char* saveMode;
+    const char* apiMode;
+    bool logsIn;
+    // Where the clock is once the record is there: the server's time, the device's, or left alone.
+    enum { Server, Device, Untouched } clock;
+};
+
+class StartModes : public StartPanelTest, public ::testing::WithParamInterface<ModeRow> {};
+
+TEST_P(StartModes, StartSetsTheClockOrLogsInThenLoadsAndLeadsANewPlayerToTheName)
+{
+    const ModeRow row = GetParam();
+    build(row.saveMode, row.apiMode);
+    seenBefore();
+    constexpr std::int32_t kStartUp = 1000;
+    common::driver::ClockDriver::getInstance()->setTimestamp(kStartUp);
+    const auto title = showTitle();
+    clickOn(*title->ui->btn_start);
+    host->frames(1);
+    if (row.logsIn) {
+        logInThroughTheWindow();
+        pickFirstSlot();
+    }
+    host->frames(2);
+    ASSERT_EQ(stacked<CharaNamePanel>(), 1);
+    EXPECT_EQ(mirel::Game::currentMaster()->flag, 0);
+    EXPECT_FALSE(tgu::TGUWaitingPanel::getIns()->stage() != nullptr && stacked<tgu::TGUWaitingPanel>() > 0)
+        << "the waiting panel left once the base garments were ready";
+    switch (row.clock) {
+    case ModeRow::Server:
+    case ModeRow::Device:
+        // Both read this device's clock, the portal through its server time.
+        EXPECT_NEAR(clock(), portaltest::kWallStart, 5);
+        break;
+    case ModeRow::Untouched:
+        EXPECT_LT(clock(), kStartUp + 60);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachModeRow, StartModes,
+    ::testing::Values(ModeRow{"local", "net", false, ModeRow::Server},
+        ModeRow{"local", "local", false, ModeRow::Device}, ModeRow{"portal", "net", true, ModeRow::Server},
+        ModeRow{"portal", "local", true, ModeRow::Untouched}));
+
+TEST_F(StartPanelTest, ASecondPressAndLaterServerTimesDoNotStartTheLoadingAgain)
+{
+    build("local", "net");
+    seenBefore();
+    const auto title = showTitle();
+    clickOn(*title->ui->btn_start);
+    clickOn(*title->ui->btn_start);
+    EXPECT_TRUE(title->starting());
+    host->frames(3);
+    const auto asked = std::count_if(
+        heard.begin(), heard.end(), [](const portaltest::Heard& h) { return h.type == "serverTimeEvent"; });
+    EXPECT_EQ(asked, 1) << "the second press asked nothing";
+    ASSERT_EQ(stacked<CharaNamePanel>(), 1);
+    portal->askServerTime();
+    host->frames(3);
+    EXPECT_EQ(stacked<CharaNamePanel>(), 1);
+}
+
+TEST_F(StartPanelTest, ARecordThatCannotBeReadKeepsThePlayerOnTheTitleAndTheNextStartBeginsANewGame)
+{
+    build();
+    seenBefore();
+    Saver::saveAuto("master", "not a record");
+    const auto title = showTitle();
+    clickOn(*title->ui->btn_start);
+    host->frames(2);
+    EXPECT_EQ(stacked<CharaNamePanel>(), 0);
+    EXPECT_NE(top<common::view::alert::YesPanel>(), nullptr) << "the player is told";
+    EXPECT_FALSE(title->starting()) << "the start is over, so it can be pressed again";
+    settle();
+    clickOn(*top<common::view::alert::YesPanel>()->ui->btn_yes);
+    settle();
+    clickOn(*title->ui->btn_start);
+    host->frames(2);
+    EXPECT_EQ(stacked<CharaNamePanel>(), 1);
+}
+
+} // namespace
