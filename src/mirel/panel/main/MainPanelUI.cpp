@@ -17,8 +17,11 @@ void MainPanelUI::onSkinComplete()
     requireChild(mc_front != nullptr, "mc_front");
     requireChild(mc_light != nullptr, "mc_light");
     requireChild(ui_info != nullptr, "ui_info");
-    // The pointer picks the light's frame; it never plays by itself.
+    // The pointer picks the light's frame; it never plays by itself. It lies over the whole street, so it
+    // must let the pointer through to the doors.
     mc_light->stop();
+    mc_light->setMouseEnabled(false);
+    mc_light->setMouseChildren(false);
 }
 
 } // namespace mirel::panel::main

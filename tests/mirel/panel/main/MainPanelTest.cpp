@@ -26,6 +26,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -158,6 +159,31 @@ TEST_F(HubStreet, EachLayerAndTheLightFollowThePointerLinearly)
             EXPECT_DOUBLE_EQ(layer->y(), place.y);
         }
         EXPECT_EQ(ui.mc_light->currentFrame(), c.light);
+    }
+}
+
+TEST_F(HubStreet, ThePointerReachesEachDoorThroughTheLightWhereTheyMeet)
+{
+    // The front layer moves against the pointer, so each door comes to rest under it at one point: there
+    // the tutorial's hole is.
+    struct Meeting {
+        const char* door;
+        double x, y;
+    };
+    const Meeting meetings[] = {{"btn_home", 147, 423}, {"btn_company", 479, 426}, {"btn_mall", 618, 425}};
+    auto hub = visit();
+    host->advance(3000);
+    const auto& front = *hub->ui->mc_front;
+    const std::map<std::string, Ref<tgu::ui::controller::QoLightButton>> doors = {
+        {"btn_home", front.btn_home}, {"btn_company", front.btn_company}, {"btn_mall", front.btn_mall}};
+    for (const auto& m : meetings) {
+        host->pointerMove(m.x, m.y);
+        host->frames(2);
+        for (const auto& [name, door] : doors) {
+            EXPECT_EQ(door->status(),
+                name == m.door ? tkit::ui::controls::QoButton::HOVER : tkit::ui::controls::QoButton::NORMAL)
+                << name << " with the pointer on " << m.door;
+        }
     }
 }
 
