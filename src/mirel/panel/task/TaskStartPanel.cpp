@@ -52,6 +52,13 @@ Ref<TaskStartPanel> TaskStartPanel::getIns()
 
 bool TaskStartPanel::hasIns() { return getIns() != nullptr; }
 
+void TaskStartPanel::removeIns()
+{
+    if (getIns().get() == this) {
+        TGUPopPanel::removeIns();
+    }
+}
+
 void TaskStartPanel::constructed()
 {
     // The run answers getIns from its construction on, whatever the panel's own set-up does.

@@ -73,6 +73,10 @@ public:
     // "获得了 【<garment name>】".
     static std::string awardText(const std::string& clothName);
 
+    // Forgets the registration only while it is this run's, so that a run closing late never takes the
+    // place of the next one.
+    void removeIns() override;
+
 protected:
     // Registers the run as its class's instance before the panel itself is built.
     void constructed() override;

@@ -260,6 +260,19 @@ TEST_F(TaskRun, AFirstStoryShowsNoSkipButtonAndItsEndOpensTheDressingRoomOnce)
     EXPECT_EQ(dressing->poseMan, dressed);
 }
 
+TEST_F(TaskRun, EachRunAnswersForItselfUntilItCloses)
+{
+    EXPECT_FALSE(TaskStartPanel::hasIns());
+    const auto first = make<TaskStartPanel>(master->enterTask(kStory), opener);
+    EXPECT_EQ(TaskStartPanel::getIns(), first) << "registered from its construction";
+    const auto second = make<TaskStartPanel>(master->enterTask(kWork), opener);
+    first->showOutAndRemove();
+    settle(kPanelFadeMs);
+    EXPECT_EQ(TaskStartPanel::getIns(), second) << "a run closing late leaves the next one's registration";
+    second->showOutAndRemove();
+    EXPECT_FALSE(TaskStartPanel::hasIns());
+}
+
 TEST_F(TaskRun, TheWaitingPanelCountsTheStorysFilesUntilItIsPrepared)
 {
     run = make<TaskStartPanel>(master->enterTask(kPictured), opener);
