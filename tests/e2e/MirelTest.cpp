@@ -3,7 +3,6 @@
 
 #include "GameSession.h"
 
-#include "common/center/PopCenter.h"
 #include "common/manager/ConfigManager.h"
 #include "mirel/MIRELProject.h"
 #include "mirel/data/Table.h"
@@ -72,7 +71,7 @@ TEST_F(MirelTest, TheLoadingScreenLoadsTheGameAndHandsOver)
     run("frames " + std::to_string(kStartFrames));
     const Value after = tree();
     EXPECT_TRUE(node(after, "LoadingPanel").isUndefined()) << "the loading screen left and was disposed";
-    EXPECT_TRUE(common::center::PopCenter::getInstance()->panels().empty());
+    EXPECT_FALSE(node(after, "StartPanel").isUndefined()) << "the title screen took over";
     EXPECT_FALSE(node(after, "StageBg").isUndefined()) << "the backdrop stays for the title screen";
     EXPECT_NE(tgu::ViewCenter::getIns()->getView(mirel::MIRELProject::kBackdropView), nullptr);
 
