@@ -16,6 +16,7 @@
 #include "runtime/clip/Library.h"
 #include "runtime/core/Clock.h"
 #include "runtime/display/GlowFilter.h"
+#include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/headless/HeadlessHost.h"
 #include "tkit/display/NetImg.h"
@@ -185,6 +186,28 @@ TEST_F(HubStreet, ThePointerReachesEachDoorThroughTheLightWhereTheyMeet)
                 << name << " with the pointer on " << m.door;
         }
     }
+}
+
+TEST_F(HubStreet, TheFirstStepsClipLeadsThePlayersClickThroughItsHoleToTheAgencyDoor)
+{
+    player().guide = 1;
+    auto hub = visit();
+    host->advance(3000);
+    const auto& door = hub->ui->mc_front->btn_company;
+    int doorClicks = 0;
+    door->addEventListener(runtime::display::MouseEvent::CLICK, [&doorClicks](runtime::core::Event&) { ++doorClicks; });
+    // The first frame waits for a click on the clip, which the door below does not get.
+    host->click(479, 426);
+    EXPECT_EQ(doorClicks, 0);
+    ASSERT_EQ(clips(*hub).size(), 1U);
+    // The second leaves the door bright in a hole where the pointer meets it: the ring round the hole is
+    // only lines, so the door is lit under the pointer and takes the click, which also ends the clip.
+    host->pointerMove(479, 426);
+    host->frames(2);
+    EXPECT_EQ(door->status(), tkit::ui::controls::QoButton::HOVER);
+    host->click(479, 426);
+    EXPECT_EQ(doorClicks, 1);
+    EXPECT_TRUE(clips(*hub).empty());
 }
 
 TEST(HubLight, TheFrameIsRoundedToTheNearestHalvesUpwards)
