@@ -3,6 +3,10 @@
 
 #include "mirel/panel/start/StartFixture.h"
 
+#include "common/center/SoundCenter.h"
+#include "mirel/element/MasterVo.h"
+#include "mirel/panel/main/MainPanel.h"
+
 #include "common/driver/ClockDriver.h"
 #include "common/view/alert/YesPanel.h"
 #include "mirel/Game.h"
@@ -16,6 +20,43 @@
 #include <algorithm>
 
 namespace {
+
+// The hub street, with every child its class requires and nothing more.
+constexpr const char* kHubSkin = R"(clip ui.MainPanelUI frames 1
+  place hub.Layer as mc_sky
+  place hub.Layer as mc_back
+  place hub.Layer as mc_mid
+  place hub.Front as mc_front
+  place hub.Light as mc_light
+  place hub.Info as ui_info
+clip hub.Layer frames 1
+  shape rect=0,0,900,700 fill=#eeeeee
+clip hub.Light frames 60
+  shape rect=0,0,10,10 fill=#ffffff
+sprite hub.Front
+  place hub.Layer as mc_company
+  place hub.Layer as mc_mall
+  place hub.Layer as mc_home
+  place t.Button as btn_company at 0,100
+  place t.Button as btn_mall at 200,100
+  place t.Button as btn_home at 400,100
+sprite hub.Info
+  text text_money1 dynamic 0,0,80,20 ""
+  text text_money2 dynamic 80,0,80,20 ""
+  text text_exp dynamic 160,0,80,20 ""
+  place st.Bar as bar_exp at 240,0
+  text text_ml dynamic 0,20,80,20 ""
+  text text_level dynamic 80,20,80,20 ""
+  place hub.Img as container_img at 160,20
+  place t.Button as btn_add1 at 0,40
+  place t.Button as btn_add2 at 100,40
+  place t.Button as btn_setting at 200,40
+  place t.Button as btn_card at 300,40
+sprite hub.Img
+  shape rect=0,0,50,50 fill=#ffffff
+clip ui.Cursor frames 1
+  shape rect=0,0,16,16 fill=#000000
+)";
 
 using common::center::PopCenter;
 using mirel::panel::start::CharaNamePanel;
@@ -211,6 +252,29 @@ TEST_F(StartPanelTest, ARecordThatCannotBeReadKeepsThePlayerOnTheTitleAndTheNext
     clickOn(*title->ui->btn_start);
     host->frames(2);
     EXPECT_EQ(stacked<CharaNamePanel>(), 1);
+}
+
+TEST_F(StartPanelTest, APlayerPastTheFirstTaskGoesToTheHubStreetAndTheTitleIsGone)
+{
+    runtime::clip::ClipReader::readText(*runtime::clip::Library::shared(), kHubSkin, "hub.clip", {});
+    build();
+    seenBefore();
+    auto record = runtime::core::make<mirel::element::MasterVo>();
+    record->init();
+    record->flag = 1;
+    record->name = "语桐";
+    // Past every tutorial step of the street.
+    record->guide = 20;
+    Saver::saveAuto("master", record->toObject());
+    const auto title = showTitle();
+    clickOn(*title->ui->btn_start);
+    settle();
+    EXPECT_EQ(stacked<CharaNamePanel>(), 0);
+    EXPECT_EQ(stacked<mirel::panel::main::MainPanel>(), 1);
+    EXPECT_EQ(stacked<StartPanel>(), 0);
+    EXPECT_FALSE(tkit::utils::core::Singleton::hasIns<StartPanel>()) << "the title screen was removed";
+    EXPECT_EQ(common::center::SoundCenter::getInstance()->bgmName(), std::optional<std::string>(StartPanel::kHubMusic));
+    EXPECT_EQ(mirel::Game::currentMaster()->name, "语桐");
 }
 
 } // namespace
