@@ -11,9 +11,9 @@ import unittest
 
 TOOLS = pathlib.Path(__file__).resolve().parents[2] / "tools" / "content"
 sys.path.insert(0, str(TOOLS))
-spec = importlib.util.spec_from_file_location("make_figure", TOOLS / "make-figure.py")
-figure = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(figure)
+script = importlib.util.spec_from_file_location("make_figure", TOOLS / "make-figure.py")
+figure = importlib.util.module_from_spec(script)
+script.loader.exec_module(figure)
 
 WORDS = figure.vocabulary(figure.WORDS.read_text(encoding="utf-8"))
 GOOD = {"id": 401, "name": "樱花碎花连衣裙", "rq": 180, "money": 720, "type": "连衣裙",
