@@ -275,6 +275,8 @@ TEST_F(StartPanelTest, APlayerPastTheFirstTaskGoesToTheHubStreetAndTheTitleIsGon
     EXPECT_FALSE(tkit::utils::core::Singleton::hasIns<StartPanel>()) << "the title screen was removed";
     EXPECT_EQ(common::center::SoundCenter::getInstance()->bgmName(), std::optional<std::string>(StartPanel::kHubMusic));
     EXPECT_EQ(mirel::Game::currentMaster()->name, "语桐");
+    // The decorations' fade ends after the screen has gone.
+    host->advance(1500);
 }
 
 } // namespace
