@@ -113,7 +113,7 @@ void MainPanel::tutorialChecks()
     }
     const std::string flag = std::to_string(kCardFlag);
     if (!player.spFlag[flag].toBoolean() && Game::getCardNum() >= 1) {
-        addChild(runtime::core::make<view::GuideMovie>(Value(kCardFlag)));
+        addChild(make<view::GuideMovie>(Value(kCardFlag)));
         player.spFlag[flag] = Value(true);
     }
 }
@@ -126,7 +126,7 @@ void MainPanel::guideDoor(
         return;
     }
     Filter::lightBorder(door, kGlowColor, kGlowLength);
-    addChild(runtime::core::make<view::GuideMovie>(Value(step)));
+    addChild(make<view::GuideMovie>(Value(step)));
     player.guide = nextStep;
 }
 

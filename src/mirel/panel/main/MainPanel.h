@@ -58,10 +58,13 @@ public:
     // After a show-out: the layers stop following the pointer.
     void reset() override;
 
+    // The agency building, the clothes shop and the card library are not open to the player yet: their door
+    // or button says so with a floating message, each from the one place that is to open its screen.
     void companyHandler();
     void mallHandler();
-    void homeHandler();
     void cardHandler();
+    // Shows the street out and opens the dressing room in free mode.
+    void homeHandler();
     // One frame of parallax: every layer placed, and the light's frame picked, from the pointer.
     void movefix();
 

@@ -53,9 +53,12 @@ public:
     // "data/card/<poster card id>_1.png", or "data/card/0_1.png" without a poster card.
     static std::string posterPath(const element::MasterVo& master);
 
+    // The coin exchange and the settings are not open to the player yet: their buttons say so with a
+    // floating message, each from the one place that is to open its screen.
     void addMoney1Handler();
-    void addMoney2Handler();
     void settingHandler();
+    // The top-up is under construction, and says so in a dialog.
+    void addMoney2Handler();
 
     BOOST_DESCRIBE_CLASS(RoleInfoUI, (UIComponent),
         (text_money1, text_money2, text_exp, bar_exp, text_ml, text_level, container_img, btn_add1, btn_add2,
