@@ -4,6 +4,8 @@
 #include "mirel/view/ClothListImg.h"
 #include "runtime/core/Log.h"
 
+#include <algorithm>
+
 namespace mirel::panel::dress {
 
 using event::DressEvent;
@@ -24,6 +26,14 @@ void DressListItem::onSkinComplete()
     requireChild(btn_switch != nullptr, "btn_switch");
     requireChild(container_img != nullptr, "container_img");
     mc_rq->gotoAndStop(1);
+    // What lies on the row's card shows through to it: a click anywhere on the card is the row's.
+    for (const Ref<runtime::display::DisplayObject>& shown :
+        {Ref<runtime::display::DisplayObject>(container_img), Ref<runtime::display::DisplayObject>(mc_rq), mc_on}) {
+        if (auto container = std::dynamic_pointer_cast<runtime::display::DisplayObjectContainer>(shown)) {
+            container->setMouseEnabled(false);
+            container->setMouseChildren(false);
+        }
+    }
     btn_sele->onClick({this, &DressListItem::selectHandler});
     btn_switch->onClick({this, &DressListItem::switchHandler});
     mc_on->setVisible(false);
@@ -34,9 +44,24 @@ void DressListItem::onData(const runtime::core::Value& datum)
 {
     cloth_ = make<element::ClothVo>(datum.toInt());
     text_name->setText(cloth_->name());
-    container_img->loadImg(make<view::ClothListImg>(cloth_->id), true, true, kImgPadding);
+    showThumbnail(make<view::ClothListImg>(cloth_->id));
     mc_rq->gotoAndStop(cloth_->rqFlag());
     refresh();
+}
+
+void DressListItem::showThumbnail(const Ref<view::ClothListImg>& thumbnail)
+{
+    // The thumbnail keeps its fixed size whatever it is asked to measure, so it is scaled here: down to
+    // fit inside the box, never up, and centred.
+    container_img->reset();
+    const double boxWidth = container_img->width() - 2 * kImgPadding;
+    const double boxHeight = container_img->height() - 2 * kImgPadding;
+    const double scale = std::min({1.0, boxWidth / thumbnail->width(), boxHeight / thumbnail->height()});
+    thumbnail->setScaleX(scale);
+    thumbnail->setScaleY(scale);
+    container_img->loadImg(thumbnail, false, false);
+    thumbnail->setPosition((container_img->width() - thumbnail->width() * scale) / 2,
+        (container_img->height() - thumbnail->height() * scale) / 2);
 }
 
 void DressListItem::setFigure(const Ref<view::PoseMan>& figure)

@@ -4,6 +4,7 @@
 // A click asks the dressing room to put the garment on or take it off.
 
 #include "mirel/element/ClothVo.h"
+#include "mirel/view/ClothListImg.h"
 #include "mirel/view/PoseMan.h"
 #include "runtime/clip/MovieClip.h"
 #include "runtime/text/TextField.h"
@@ -52,6 +53,7 @@ public:
         (btn_sele, mc_on, mc_rq, text_name, btn_switch, container_img), (), ())
 
 private:
+    void showThumbnail(const Ref<view::ClothListImg>& thumbnail);
     void selectHandler();
     void switchHandler();
     // The figure's part on the garment's main layer, when the garment is worn.

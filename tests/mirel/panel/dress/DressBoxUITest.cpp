@@ -127,6 +127,13 @@ TEST_F(Wardrobe, ARowMarksAWornGarmentAndOffersItsLayerSwitch)
     EXPECT_FALSE(blouse.mc_on->visible());
     EXPECT_FALSE(blouse.btn_switch->visible());
     ASSERT_TRUE(blouse.container_img->img());
+    loadAll();
+    const auto box = blouse.container_img->getBounds(host->stage().get());
+    const auto picture = blouse.container_img->img()->getBounds(host->stage().get());
+    EXPECT_GE(picture.x, box.x + 2);
+    EXPECT_LE(picture.x + picture.width, box.x + box.width - 2 + 0.01) << "the thumbnail fits its box";
+    EXPECT_LE(picture.y + picture.height, box.y + box.height - 2 + 0.01);
+    EXPECT_NEAR(picture.x - box.x, box.x + box.width - picture.x - picture.width, 0.01) << "centred";
 
     press(blouse.btn_sele);
     loadAll();
