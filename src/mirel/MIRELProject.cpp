@@ -10,6 +10,7 @@
 #include "mirel/Registration.h"
 #include "mirel/data/DataCenter.h"
 #include "mirel/panel/loading/LoadingPanel.h"
+#include "mirel/panel/setting/SoundSwitches.h"
 #include "portal/Registration.h"
 #include "portal/device/DevicePortal.h"
 #include "reel/Registration.h"
@@ -139,6 +140,8 @@ void MIRELProject::configLoaded()
 {
     // The configuration names the area in the variable tree.
     tkit::utils::Saver::setGlobalSite();
+    // The player's sound switches hold from the first note on.
+    panel::setting::SoundSwitches::applyStored();
     common::center::LoaderCenter::getInstance()->loadWhenStart(
         {this, &MIRELProject::firstSkinsLoaded}, nullptr, {this, &MIRELProject::failed}, nullptr, false);
 }

@@ -16,7 +16,9 @@
 #include "mirel/panel/main/MainBuildsUI.h"
 #include "mirel/panel/main/MainPanelUI.h"
 #include "mirel/panel/main/RoleInfoUI.h"
+#include "mirel/panel/money/ChangeMoneyPanelUI.h"
 #include "mirel/panel/review/ReviewPanelUI.h"
+#include "mirel/panel/setting/SettingPanelUI.h"
 #include "mirel/panel/start/CharaNamePanelUI.h"
 #include "mirel/panel/start/OPPanelUI.h"
 #include "mirel/panel/start/StaffPanelUI.h"
@@ -51,6 +53,8 @@ void registerClasses()
     runtime::core::Registry::add<panel::dress::DressListItem>("net.tesmo.mirel.panel.dress.DressListItem");
     runtime::core::Registry::add<panel::dress::DressTopListItem>("net.tesmo.mirel.panel.dress.DressTopListItem");
     runtime::core::Registry::add<panel::main::RoleInfoUI>("net.tesmo.mirel.panel.main.RoleInfoUI");
+    runtime::core::Registry::add<panel::money::ChangeMoneyPanelUI>("net.tesmo.mirel.panel.money.ChangeMoneyPanelUI");
+    runtime::core::Registry::add<panel::setting::SettingPanelUI>("net.tesmo.mirel.panel.setting.SettingPanelUI");
     runtime::core::Registry::add<panel::start::StartPanelUI>("net.tesmo.mirel.panel.start.StartPanelUI");
     runtime::core::Registry::add<panel::start::CharaNamePanelUI>("net.tesmo.mirel.panel.start.CharaNamePanelUI");
     runtime::core::Registry::add<panel::start::OPPanelUI>("net.tesmo.mirel.panel.start.OPPanelUI");
