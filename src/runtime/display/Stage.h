@@ -112,7 +112,7 @@ public:
     void hostPointer(const PointerInput&);
     void hostKey(const KeyInput&);
     void hostTextInput(std::string_view utf8);                                    // committed text
-    void hostComposition(std::string_view utf8, int cursor, int selectionLength); // input-method preedit
+    void hostComposition(std::string_view utf8, int cursor, int selectionLength); // preedit; cursor in characters
     bool wantsTextInput() const;                                                  // focus is an editable text field
     geom::Rectangle textInputArea() const; // in window pixels, for the candidate window
     Cursor cursor() const;

@@ -569,8 +569,8 @@ void TextField::setComposition(std::string_view utf8, int cursor, int /*selectio
     if (!text.empty() && editor_.hasSelection() && !editor_.composing()) {
         userErase(editor_.selectionBegin(), editor_.selectionEnd()); // composing over a selection replaces it
     }
-    std::size_t cut = static_cast<std::size_t>(std::clamp(cursor, 0, static_cast<int>(utf8.size())));
-    compositionCursor_ = std::min(decode(utf8.substr(0, cut)).size(), text.size());
+    // The input method counts its cursor in characters of the preedit, as the window system hands it on.
+    compositionCursor_ = static_cast<std::size_t>(std::clamp(cursor, 0, static_cast<int>(text.size())));
     editor_.setComposition(std::move(text));
     changed();
     scrollToCaret();

@@ -348,7 +348,15 @@ TEST_F(TextFieldTest, CompositionShowsThenCommits)
     auto box = field->getCharBoundaries(0);
     ASSERT_TRUE(box);
     EXPECT_GT(field->textInputBounds().x, box->right() + 5); // the candidate window goes after the preedit
-    stage->hostComposition("你好", 6, 0);
+    // The input method's cursor counts characters of the preedit: 1 stands between 你 and 好.
+    stage->hostComposition("你好", 0, 0);
+    const double before = field->textInputBounds().x;
+    stage->hostComposition("你好", 1, 0);
+    const double between = field->textInputBounds().x;
+    stage->hostComposition("你好", 2, 0);
+    const double after = field->textInputBounds().x;
+    EXPECT_LT(before, between);
+    EXPECT_LT(between, after);
     EXPECT_EQ(field->layout().length(), 3U);
     EXPECT_EQ(listener->changes, changes);
 
