@@ -12,6 +12,7 @@
 #include "mirel/panel/grade/GradePanel.h"
 #include "mirel/panel/task/NextScreen.h"
 #include "mirel/view/GuideMovie.h"
+#include "reel/KodDialog.h"
 #include "reel/KodReel.h"
 #include "reel/KodResCenter.h"
 #include "runtime/core/Log.h"
@@ -37,6 +38,13 @@ using runtime::display::Keyboard;
 using runtime::display::KeyboardEvent;
 using runtime::tween::Tween;
 using tkit::utils::core::Singleton;
+
+namespace {
+
+// Escape is heard before the story box's own wait for a key.
+constexpr int kEscapePriority = reel::KodDialog::kWaitPriority + 1;
+
+} // namespace
 
 TaskStartPanel::TaskStartPanel(Ref<element::TaskVo> runTask, Ref<tgu::TGUPopPanel> opener)
     : task(std::move(runTask))
@@ -127,7 +135,9 @@ void TaskStartPanel::playStory(
     auto reel = KodReel::getIns();
     addChild(reel->stage);
     if (escapeSkips && StageDriver::stage) {
-        StageDriver::stage->addEventListener(KeyboardEvent::KEY_UP, {this, &TaskStartPanel::escapeHandler});
+        // Ahead of the story box, which takes any key while a line types to print the rest of it.
+        StageDriver::stage->addEventListener(
+            KeyboardEvent::KEY_UP, {this, &TaskStartPanel::escapeHandler}, false, kEscapePriority);
     }
     reel->stage->addEventListener(Event::COMPLETE, {this, onEnd});
     reel->startScript();

@@ -76,9 +76,12 @@ clip ui.GuideUI_7 frames 1
   shape rect=0,0,10,10 fill=#ffffff
 )";
 
-// A story of one line that waits for a click.
-constexpr const char* kOneLine =
-    R"({"exps": [{"key": "text", "para": {"charaName": "", "nameSide": "left", "text": "[show]早上好。[l]"}}]})";
+// A story of one line that waits for a click. Its line types for over a second, and, as the game's
+// stories do, a key or a click while it types prints the rest at once.
+constexpr const char* kOneLine = R"({"exps": [
+    {"key": "para", "para": {"paras": [{"key": "kr.dialogClickSkip", "value": 1}]}},
+    {"key": "text", "para": {"charaName": "", "nameSide": "left",
+     "text": "[show]早上好。今天的委托人已经在楼下等着了，她说想要一身适合春天花市的衣服，越快越好。[l]"}}]})";
 
 struct Heard : runtime::core::Object {
     int count = 0;
