@@ -3,8 +3,10 @@
 // forced pass.
 #include "DressRoomFixture.h"
 
+#include "common/view/FF.h"
 #include "mirel/element/TaskVo.h"
 #include "mirel/panel/task/TaskStartPanel.h"
+#include "mirel/view/FlashShowEffect.h"
 #include "mirel/view/GuideMovie.h"
 #include "runtime/display/Keyboard.h"
 #include "runtime/text/TextField.h"
@@ -384,6 +386,47 @@ TEST_F(DressRoom, ResetStripsToTheBaseGarments)
     settle();
     EXPECT_EQ(roomWorn(), baseOnly());
     EXPECT_DOUBLE_EQ(room->poseMan->alpha(), 1);
+}
+
+} // namespace
+} // namespace mirel_test
+
+namespace mirel_test {
+namespace {
+
+// The game's own skin binds every child the room, its wardrobe and its rows need.
+class GameSkin : public SheetFixture {
+protected:
+    GameSkin()
+    {
+        tkit::utils::core::registerFrameworkClasses();
+        mirel::registerClasses();
+        std::string& settings = sheets["setting2"];
+        settings.insert(settings.rfind('}'), R"(, "dress_sz": [], "dress_xz": [], "dress_lyz": [], "dress_xw": [],
+            "dress_sp": [], "dress_mr": [])");
+        build();
+        const std::filesystem::path content = MIREL_CONTENT;
+        for (const char* skins : {"skins/app.clip", "skins/dress.clip"}) {
+            runtime::clip::ClipReader::readFile(*runtime::clip::Library::shared(), content / skins, content);
+        }
+        host.stage()->addChild(common::center::StartUpCenter::startUp(host.stage(), true, true));
+    }
+
+    runtime::host::headless::HeadlessHost host{make<runtime::display::Stage>(800, 600)};
+};
+
+TEST_F(GameSkin, TheRoomsSkinHasEveryPartInPlace)
+{
+    const auto ui = make<mirel::panel::dress::DressPanelUI>();
+    ASSERT_TRUE(ui->bg2);
+    EXPECT_EQ(ui->ui_box->switch_left->buttons.size(), mirel::panel::dress::DressBoxUI::kTabs.size());
+    EXPECT_EQ(ui->ui_box->list_clothes->pageSize(), 6);
+    EXPECT_EQ(ui->ui_box->list_top->pageSize(), 3);
+    EXPECT_DOUBLE_EQ(ui->bg2->width(), 1000) << "as wide as the room it fades in over";
+    const auto card = common::view::FF::getMC(DressPanel::kCardMovie);
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->getChildByName(DressPanel::kCardMovieHolder));
+    EXPECT_TRUE(common::view::FF::getMC(mirel::view::FlashShowEffect::kParticleSymbol));
 }
 
 } // namespace
