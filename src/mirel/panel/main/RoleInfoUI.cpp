@@ -1,9 +1,11 @@
 #include "mirel/panel/main/RoleInfoUI.h"
 
+#include "common/center/PopCenter.h"
 #include "common/view/alert/Alert.h"
 #include "mirel/Game.h"
 #include "mirel/element/MasterVo.h"
-#include "mirel/panel/main/MainPanel.h"
+#include "mirel/panel/money/ChangeMoneyPanel.h"
+#include "mirel/panel/setting/SettingPanel.h"
 #include "tkit/utils/broadcast/GlobalBroadcast.h"
 
 namespace mirel::panel::main {
@@ -68,10 +70,10 @@ void RoleInfoUI::update()
 
 void RoleInfoUI::roleChangeHandler(runtime::core::Event& /*event*/) { update(); }
 
-void RoleInfoUI::addMoney1Handler() { Alert::showMsg(MainPanel::kComingSoon); }
+void RoleInfoUI::addMoney1Handler() { common::center::PopCenter::POP(runtime::core::make<money::ChangeMoneyPanel>()); }
 
 void RoleInfoUI::addMoney2Handler() { Alert::yes(kTopUpTitle, kTopUpText); }
 
-void RoleInfoUI::settingHandler() { Alert::showMsg(MainPanel::kComingSoon); }
+void RoleInfoUI::settingHandler() { common::center::PopCenter::POP(runtime::core::make<setting::SettingPanel>()); }
 
 } // namespace mirel::panel::main

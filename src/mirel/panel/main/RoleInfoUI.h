@@ -53,8 +53,7 @@ public:
     // "data/card/<poster card id>_1.png", or "data/card/0_1.png" without a poster card.
     static std::string posterPath(const element::MasterVo& master);
 
-    // The coin exchange and the settings are not open to the player yet: their buttons say so with a
-    // floating message, each from the one place that is to open its screen.
+    // A new coin exchange, or a new settings dialog, over the current screen, at every click.
     void addMoney1Handler();
     void settingHandler();
     // The top-up is under construction, and says so in a dialog.

@@ -11,6 +11,8 @@
 #include "mirel/Game.h"
 #include "mirel/element/CardVo.h"
 #include "mirel/panel/main/MainPanel.h"
+#include "mirel/panel/money/ChangeMoneyPanel.h"
+#include "mirel/panel/setting/SettingPanel.h"
 #include "mirel/view/GuideMovie.h"
 #include "runtime/clip/ClipReader.h"
 #include "runtime/clip/Library.h"
@@ -25,12 +27,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace mirel_test {
@@ -57,6 +61,8 @@ protected:
         stage->addChild(common::center::StartUpCenter::startUp(stage, true));
         readSkin();
         sheets["levels"] = R"({"datas": [{"exp": 100}, {"exp": 110}, {"exp": 120}, {"exp": 150}]})";
+        // The coin exchange's rate.
+        sheets["setting2"].insert(sheets["setting2"].rfind('}'), R"(, "money_money2": 100)");
         build();
         Game::getIns()->master = newRecord();
     }
@@ -66,7 +72,7 @@ protected:
     static void readSkin()
     {
         auto& library = *runtime::clip::Library::shared();
-        for (const char* clip : {"controls.clip", "app.clip"}) {
+        for (const char* clip : {"controls.clip", "app.clip", "money.clip", "setting.clip"}) {
             runtime::clip::ClipReader::readFile(library, kContent / "skins" / clip, kContent);
         }
         std::string sprites;
@@ -360,6 +366,29 @@ TEST_F(HubStreet, TheBarShowsTheRecordAndRefreshesOnARoleChange)
     EXPECT_EQ(poster()->src(), "data/card/12_1.png");
     // The bar is on top of the street.
     EXPECT_EQ(hub->getChildIndex(*hub->ui->ui_info), hub->numChildren() - 1);
+}
+
+TEST_F(HubStreet, EachClickOnTheExchangeOrTheSettingsOpensANewOneOverTheStreet)
+{
+    auto hub = visit();
+    const auto& bar = *hub->ui->ui_info;
+    const auto& panels = common::center::PopCenter::getInstance()->panels();
+    auto opens = [&](const tkit::ui::controls::QoButton& button, auto* kind) {
+        using Panel = std::remove_pointer_t<decltype(kind)>;
+        Ref<common::view::panel::BasePanel> before;
+        for (int visit = 0; visit < 2; ++visit) {
+            click(button);
+            host->advance(kPastFadeMs);
+            ASSERT_TRUE(std::dynamic_pointer_cast<Panel>(panels.back()));
+            EXPECT_NE(panels.back(), before);
+            EXPECT_NE(std::find(panels.begin(), panels.end(), hub), panels.end()) << "the street stays underneath";
+            before = panels.back();
+            std::dynamic_pointer_cast<Panel>(before)->showOut();
+            host->advance(kPastFadeMs);
+        }
+    };
+    opens(*bar.btn_add1, static_cast<mirel::panel::money::ChangeMoneyPanel*>(nullptr));
+    opens(*bar.btn_setting, static_cast<mirel::panel::setting::SettingPanel*>(nullptr));
 }
 
 TEST_F(HubStreet, TheTopUpButtonOnlyEverSaysItIsUnderConstruction)
