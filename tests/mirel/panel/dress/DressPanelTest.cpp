@@ -395,9 +395,9 @@ namespace mirel_test {
 namespace {
 
 // The game's own skin binds every child the room, its wardrobe and its rows need.
-class GameSkin : public SheetFixture {
+class DressRoomSkin : public SheetFixture {
 protected:
-    GameSkin()
+    DressRoomSkin()
     {
         tkit::utils::core::registerFrameworkClasses();
         mirel::registerClasses();
@@ -415,7 +415,7 @@ protected:
     runtime::host::headless::HeadlessHost host{make<runtime::display::Stage>(800, 600)};
 };
 
-TEST_F(GameSkin, TheRoomsSkinHasEveryPartInPlace)
+TEST_F(DressRoomSkin, TheGamesSkinHasEveryPartInPlace)
 {
     const auto ui = make<mirel::panel::dress::DressPanelUI>();
     ASSERT_TRUE(ui->bg2);

@@ -1,8 +1,9 @@
 #pragma once
 // A dressing room on the headless host over the figure's small wardrobe, with plain skins of its own:
-// the room, its wardrobe box of two garment rows and two sub-menu rows, the hint box, the card clip, the
-// two tutorial clips met here; the dialogs are the game's own. The player owns every garment but the braids and the one
-// whose picture is missing; the first task is done and the tutorial over unless a test says otherwise.
+// the room, its wardrobe box of two garment rows (each a card under its picture, stars and name) and two
+// sub-menu rows, the hint box, the card clip and the two tutorial clips met here; the dialogs are the
+// game's own. The player owns every garment but the braids and the one whose picture is missing; the
+// first task is done and the tutorial over unless a test says otherwise.
 
 #include "../../view/FigureFixture.h"
 #include "common/center/PopCenter.h"
@@ -40,12 +41,12 @@ sprite t.Empty
 clip t.Stars frames 5
   shape rect=0,0,50,10 fill=#f3c458
 clip t.Row frames 1
-  place t.Btn as btn_sele at 0,0 scale=3,2
+  place t.Btn as btn_sele at 0,0 scale=3,8
   shape as mc_on rect=0,0,10,10 fill=#80c4a6
   place t.Stars as mc_rq at 0,40
   text text_name dynamic 0,50,120,20 ""
   place t.Btn as btn_switch at 130,0
-  place ui.Box as container_img at 0,60
+  place ui.Box as container_img at 30,60
 sprite ui.Box
   shape rect=0,0,60,60 fill=#fffbf4
 clip t.Top frames 1
@@ -56,7 +57,7 @@ sprite t.Stepper
   place t.Btn as btn_next at 100,0
 sprite t.Clothes
   place t.Row as item_1 at 0,0
-  place t.Row as item_2 at 0,130
+  place t.Row as item_2 at 0,200
 sprite t.Tops
   place t.Top as item_1 at 0,0
   place t.Top as item_2 at 0,30
@@ -74,12 +75,12 @@ sprite t.Box
   place t.Tops as list_top at 50,40
   place t.Stepper as stepper_top at 50,100
   place t.Clothes as list_clothes at 140,40
-  place t.Stepper as stepper_list at 140,320
+  place t.Stepper as stepper_list at 140,450
   place t.Btn as btn_close at 0,0
-  place t.Btn as btn_mine at 50,400
-  place t.Btn as btn_mineAll at 100,400
-  place t.Btn as btn_arq at 150,400
-  place t.Btn as btn_asj at 200,400
+  place t.Btn as btn_mine at 50,500
+  place t.Btn as btn_mineAll at 100,500
+  place t.Btn as btn_arq at 150,500
+  place t.Btn as btn_asj at 200,500
 sprite t.Tip
   text text_text dynamic 0,0,200,60 html "skin text"
   place t.Btn as btn_close at 200,0
