@@ -60,10 +60,10 @@ void SettingPanel::musicOn()
         // Nothing was paused to resume: the music is started, as if it had never played.
     }
     oriPlay = true;
-    // The hub's music by the path that the hub starts it with, so that the sound centre takes both for
-    // the same music. When it is the current music, paused, starting it leaves it so; it is resumed.
-    sound->bgmPlay(main::MainPanel::kMusic);
-    sound->bgmContinue();
+    // The hub's music, by the path that the hub starts it with, so that a screen starting it afterwards
+    // finds it current and lets it play on. It starts from its beginning even where it is the current
+    // music, paused, which a plain start would leave paused.
+    sound->bgmPlay(main::MainPanel::kMusic, nullptr, true);
 }
 
 void SettingPanel::effectHandler()

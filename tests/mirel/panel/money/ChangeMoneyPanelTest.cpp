@@ -238,9 +238,9 @@ TEST_F(ChangeMoneyPanelTest, CloseLeavesWithNothingChanged)
 }
 
 // The game's own skin: every child the screen binds is there, the rate and the stepper included.
-class GameSkin : public starttest::StartFixture {
+class ExchangeGameSkin : public starttest::StartFixture {
 protected:
-    GameSkin()
+    ExchangeGameSkin()
     {
         const std::filesystem::path content = MIREL_CONTENT;
         for (const char* clip : {"controls.clip", "money.clip"}) {
@@ -255,7 +255,7 @@ protected:
     }
 };
 
-TEST_F(GameSkin, TheExchangeBindsItsWholeSkin)
+TEST_F(ExchangeGameSkin, TheExchangeBindsItsWholeSkin)
 {
     const auto panel = make<ChangeMoneyPanel>();
     PopCenter::POP(panel);

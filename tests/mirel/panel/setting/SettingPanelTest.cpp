@@ -176,9 +176,11 @@ TEST_F(SettingPanelTest, SwitchingMusicOnAlwaysEndsWithMusicPlaying)
             clickOn(*panel->ui->btn_bgm);
         }
         ASSERT_FALSE(panel->ui->btn_bgm->selected());
+        const auto before = BgmPlayer::getInstance()->mysound();
         clickOn(*panel->ui->btn_bgm);
         EXPECT_TRUE(musicOn());
         EXPECT_EQ(music(), std::string("playing ") + kHubMusic);
+        EXPECT_NE(BgmPlayer::getInstance()->mysound(), before) << "started, not resumed";
         EXPECT_TRUE(panel->oriPlay);
         close(*panel);
     }
