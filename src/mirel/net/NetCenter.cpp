@@ -11,6 +11,7 @@
 #include "mirel/element/WorkerVo.h"
 #include "portal/PortalCode.h"
 #include "portal/PortalEvent.h"
+#include "runtime/core/Convert.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Log.h"
 #include "runtime/core/Registry.h"
@@ -302,7 +303,7 @@ void NetCenter::loadResult(PortalEvent& event)
 {
     stage().removeEventListener(PortalEvent::GET_USER_DATA, {this, &NetCenter::loadResult});
     stage().removeEventListener(PortalEvent::SAVE_BACK_INDEX, {this, &NetCenter::loadResult});
-    const auto index = static_cast<std::int32_t>(event.ret["index"].toNumber());
+    const std::int32_t index = runtime::core::convert::toInt32(event.ret["index"].toNumber());
     if (event.type() == PortalEvent::GET_USER_DATA) {
         Value stored;
         Ref<MasterVo> record;
