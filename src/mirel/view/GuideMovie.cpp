@@ -10,6 +10,7 @@
 #include "runtime/display/KeyboardEvent.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TouchEvent.h"
 #include "tkit/utils/Caller.h"
 #include "tkit/utils/debug/CT.h"
 
@@ -19,6 +20,7 @@ namespace mirel::view {
 
 using runtime::display::KeyboardEvent;
 using runtime::display::MouseEvent;
+using runtime::display::TouchEvent;
 using tkit::utils::debug::CT;
 
 namespace {
@@ -68,15 +70,19 @@ void GuideMovie::checkCurrent()
         return;
     }
     if (mv->currentFrameLabel().starts_with(kClickLabel)) {
+        mv->addEventListener(TouchEvent::TOUCH_TAP, {this, &GuideMovie::thisTapHandler});
         mv->addEventListener(MouseEvent::CLICK, {this, &GuideMovie::thisClickHandler});
     } else if (auto* stage = stageRoot()) {
         stage->addEventListener(MouseEvent::CLICK, {this, &GuideMovie::stageClickHandler});
     }
 }
 
+void GuideMovie::thisTapHandler(runtime::core::Event& event) { event.stopPropagation(); }
+
 void GuideMovie::thisClickHandler(runtime::core::Event& event)
 {
     event.stopPropagation();
+    mv->removeEventListener(TouchEvent::TOUCH_TAP, {this, &GuideMovie::thisTapHandler});
     mv->removeEventListener(MouseEvent::CLICK, {this, &GuideMovie::thisClickHandler});
     next();
 }
@@ -118,6 +124,7 @@ void GuideMovie::next()
 void GuideMovie::stopListening()
 {
     if (mv) {
+        mv->removeEventListener(TouchEvent::TOUCH_TAP, {this, &GuideMovie::thisTapHandler});
         mv->removeEventListener(MouseEvent::CLICK, {this, &GuideMovie::thisClickHandler});
     }
     if (auto* stage = stageRoot()) {

@@ -41,6 +41,9 @@ protected:
 
 private:
     void checkCurrent();
+    // A pointer action sends a touch tap before its click, and screens listen to either: a click frame
+    // holds back both, and moves on with the click.
+    void thisTapHandler(runtime::core::Event& event);
     void thisClickHandler(runtime::core::Event& event);
     void stageClickHandler(runtime::core::Event& event);
     void keyHandler(runtime::core::Event& event);

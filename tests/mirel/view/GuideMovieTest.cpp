@@ -12,6 +12,7 @@
 #include "runtime/display/Keyboard.h"
 #include "runtime/display/MouseEvent.h"
 #include "runtime/display/Stage.h"
+#include "runtime/display/TouchEvent.h"
 #include "runtime/host/headless/HeadlessHost.h"
 #include "tkit/utils/core/Registration.h"
 
@@ -66,7 +67,7 @@ protected:
         runtime::clip::ClipReader::readText(*runtime::clip::Library::shared(), kClips, "guide.clip", {});
     }
 
-    // The screen below the clips: a whole-stage sprite that counts the clicks reaching it.
+    // The screen below the clips: a whole-stage sprite that counts the clicks and taps reaching it.
     void openScreen()
     {
         build();
@@ -75,6 +76,8 @@ protected:
         screen->graphics().drawRect(0, 0, 800, 600);
         screen->addEventListener(
             runtime::display::MouseEvent::CLICK, [this](runtime::core::Event&) { ++screenClicks; });
+        screen->addEventListener(
+            runtime::display::TouchEvent::TOUCH_TAP, [this](runtime::core::Event&) { ++screenTaps; });
         stage->addChild(screen);
     }
 
@@ -94,6 +97,8 @@ protected:
     std::unique_ptr<runtime::host::headless::HeadlessHost> host;
     Ref<runtime::display::Sprite> screen;
     int screenClicks = 0;
+    // The touch tap that each pointer action sends before its click, which the story box waits for.
+    int screenTaps = 0;
 };
 
 TEST(GuideMovieName, TheValueAsTextWithItsFirstPointMadeAnUnderscore)
@@ -131,9 +136,11 @@ TEST_F(GuideClip, AClickFrameTakesOnlyAClickOnTheClipAndHoldsItBack)
     click(kBeside);
     EXPECT_EQ(guide->mv->currentFrame(), 1);
     EXPECT_EQ(screenClicks, 1);
+    EXPECT_EQ(screenTaps, 1);
     click(kOnKnob);
     EXPECT_EQ(guide->mv->currentFrame(), 2);
     EXPECT_EQ(screenClicks, 1);
+    EXPECT_EQ(screenTaps, 1);
 }
 
 TEST_F(GuideClip, OtherFramesTakeAClickElsewhereAndLetItThrough)
