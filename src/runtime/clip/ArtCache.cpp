@@ -99,6 +99,37 @@ std::string isolate(const pugi::xml_node& root, const pugi::xml_node& element, c
     return text.str();
 }
 
+// The SVG library measures the ink of a shape without area (a straight line) from the drawing's origin
+// to the line's far end, so a group holding one such line reaches back to the origin on that side: art
+// placed away from the origin then stands in a rectangle far larger than itself, and centring it by its
+// width puts it off centre. A side that reaches the origin while the shapes' own outline stops well short
+// of it is taken back to the outline, as far out as the ink reaches past the outline on the other side
+// (what a stroke adds is the same on both sides).
+void reachBackToOrigin(RsvgRectangle& ink, const RsvgRectangle& logical, const ViewBox& box)
+{
+    // The user space's origin in the measure's coordinates.
+    const double originX = -box.x;
+    const double originY = -box.y;
+    constexpr double kNear = 0.5;
+    auto mend = [&](double& inkLow, double& inkSize, double logicalLow, double logicalSize, double origin) {
+        const double inkHigh = inkLow + inkSize;
+        const double logicalHigh = logicalLow + logicalSize;
+        const double pastLow = logicalLow - inkLow;
+        const double pastHigh = inkHigh - logicalHigh;
+        if (std::abs(inkLow - origin) < kNear && pastLow > pastHigh + kNear) {
+            inkLow = logicalLow - pastHigh;
+            inkSize = inkHigh - inkLow;
+        } else if (std::abs(inkHigh - origin) < kNear && pastHigh > pastLow + kNear) {
+            inkSize = logicalHigh + pastLow - inkLow;
+        }
+    };
+    if (!(logical.width >= 0) || !(logical.height >= 0)) {
+        return;
+    }
+    mend(ink.x, ink.width, logical.x, logical.width, originX);
+    mend(ink.y, ink.height, logical.y, logical.height, originY);
+}
+
 // The area the element covers, in the drawing's coordinates, widened to whole units.
 bool inkOf(const std::string& svg, const std::string& id, const ViewBox& box, ViewBox& ink)
 {
@@ -122,6 +153,7 @@ bool inkOf(const std::string& svg, const std::string& id, const ViewBox& box, Vi
     if (!ok || !(inkRect.width > 0) || !(inkRect.height > 0)) {
         return false;
     }
+    reachBackToOrigin(inkRect, logical, box);
     // Room for what filters add around the shapes (soft shadows, glows), which the measure leaves out.
     double marginX = kFilterRoom + inkRect.width * kFilterShare;
     double marginY = kFilterRoom + inkRect.height * kFilterShare;
