@@ -125,6 +125,9 @@ void MIRELProject::start()
     // Screens appear only through the pop-up stack; tips and cursors have their layers.
     const auto app = common::center::StartUpCenter::startUp(stage_, true, true, true, false);
     stage_->addChild(app);
+    // Only the stage shows: art that reaches past its edges (a figure sliding in, a street wider than the
+    // screen) stays out of the surround.
+    app->setScrollRect(runtime::geom::Rectangle{0, 0, kStageWidth, kStageHeight});
     // The application layer starts unscaled; a window of any size shows the whole stage in proportion.
     stage_->setScaleMode(Stage::ScaleMode::ShowAll);
     stage_->setAlign(Stage::Align::Center);
