@@ -35,7 +35,8 @@ public:
     static constexpr std::string_view LOCAL = "local";
     static constexpr std::string_view NET = "net";
 
-    // The local storage key of the record, and the key an unreadable record is moved aside to.
+    // The local storage key of the record, and the key an unreadable record is moved aside to (then
+    // "_2", "_3" after it, so that none is written over).
     static constexpr std::string_view kMasterKey = "master";
     static constexpr std::string_view kUnreadableKey = "master_unreadable";
 
@@ -63,8 +64,9 @@ public:
     // then the callback; one that fails ends with the error dialog, and the callback does not run.
     void save() override;
     void save(std::function<void()> onSaved);
-    // Wipes the record (locally, and in portal saving its slot too), tells the player, and switches
-    // off all pointer input, so that only a restart goes on.
+    // Wipes the record, tells the player, and switches off all pointer input, so that only a restart
+    // goes on. In portal saving the slot is emptied first: a slot the portal cannot empty leaves
+    // everything as it was, with the save error.
     void remove();
     // The banned-word check of the heroine's name: the callback gets true for a clean name.
     void checkWords(std::string word, std::function<void(bool)> onChecked);
