@@ -401,15 +401,23 @@ TEST_F(NetCenterTest, WithoutTheNetClockAPortalGameLeavesTheClockCounting)
     EXPECT_NEAR(common::driver::ClockDriver::timestamp(), kStartUp, 1) << "only the ticks moved it";
 }
 
-TEST_F(NetCenterTest, APortalSaveThatFailsShowsTheSaveErrorAndANewerSaveReplacesAPendingOne)
+TEST_F(NetCenterTest, APortalSaveThatFailsOrHasNoSlotShowsTheSaveErrorAndANewerSaveReplacesAPendingOne)
 {
     auto& net = start("net", "net");
     logInAsLina(net);
-    ASSERT_TRUE(loadSlot(net, 0));
+    // Before a slot is chosen there is none to save into: slot 0 may hold another of her games.
+    portal->saveToSlot("Mira LV:7", R"({"level":7})", false, 0);
+    host->frames(1);
+    Game::getIns()->master = runtime::core::make<MasterVo>();
+    EXPECT_FALSE(save(net));
+    EXPECT_EQ(slotData(0), R"({"level":7})");
+    EXPECT_THAT(dialogs(), ElementsAre(kSaveError));
+
+    ASSERT_TRUE(loadSlot(net, 1));
     portal->failNext(Fault::SaveFailed);
     EXPECT_FALSE(save(net));
     EXPECT_THAT(messages(), IsEmpty());
-    EXPECT_THAT(dialogs(), ElementsAre(kSaveError));
+    EXPECT_THAT(dialogs(), ElementsAre(kSaveError, kSaveError));
 
     std::vector<int> called;
     net.save([&called] { called.push_back(1); });
