@@ -1,6 +1,7 @@
 #include "tgu/TGUWaitingPanel.h"
 
 #include "common/SysSetting.h"
+#include "common/utils/StageLocator.h"
 #include "common/view/FF.h"
 #include "tkit/ui/SkinError.h"
 
@@ -28,7 +29,8 @@ void TGUWaitingPanel::constructed()
     }
     // The spinner plays only while the panel is shown.
     ui->mc_mc->stop();
-    ui->setPosition(-ui->width() / 2, -ui->height() / 2);
+    const auto middle = common::utils::StageLocator::boundsMiddle(*ui);
+    ui->setPosition(-middle.x, -middle.y);
     addChild(ui);
     stageResizeAndKeepInCenter();
 }

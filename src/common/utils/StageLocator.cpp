@@ -35,6 +35,18 @@ void StageLocator::setPosition(DisplayObject& display, const std::string& h_alig
     }
 }
 
+runtime::geom::Point StageLocator::boundsCorner(const DisplayObject& display)
+{
+    const auto own = display.getBounds(&display);
+    return {own.x * display.scaleX(), own.y * display.scaleY()};
+}
+
+runtime::geom::Point StageLocator::boundsMiddle(const DisplayObject& display)
+{
+    const auto corner = boundsCorner(display);
+    return {corner.x + display.width() / 2, corner.y + display.height() / 2};
+}
+
 void StageLocator::setFace(DisplayObject& display, const std::string& h_direction, const std::string& v_direction)
 {
     if (h_direction == LEFT) {

@@ -38,6 +38,12 @@ public:
     static void setFace(
         DisplayObject& display, const std::string& h_direction = CENTER, const std::string& v_direction = CENTER);
     static void setFloat(DisplayObject& display, double floatX = 0, double floatY = 0);
+    // How far the middle of the object's bounds lies from its origin, at its scale. Art keeps room around
+    // its shapes for what its filters add, so its bounds begin left of and above its origin: centring by
+    // half the width from the origin would put it off centre by that room.
+    static runtime::geom::Point boundsMiddle(const DisplayObject& display);
+    // How far the bounds' left and top edges lie from the origin, at the object's scale.
+    static runtime::geom::Point boundsCorner(const DisplayObject& display);
     // Puts the object's visible edge, not its origin, against the side, `space` inside it.
     static void setSide(DisplayObject& display, const std::string& h_side = CENTER, const std::string& v_side = CENTER,
         double h_space = 0, double v_space = 0);

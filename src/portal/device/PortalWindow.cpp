@@ -1,5 +1,6 @@
 #include "portal/device/PortalWindow.h"
 
+#include "common/utils/StageLocator.h"
 #include "common/view/LibrarySkin.h"
 
 namespace portal::device {
@@ -17,7 +18,8 @@ runtime::core::Ref<runtime::display::DisplayObject> PortalWindow::skinSymbol()
 
 void PortalWindow::place(const runtime::core::Ref<tkit::ui::UIComponent>& ui)
 {
-    ui->setPosition(-ui->width() / 2, -ui->height() / 2);
+    const auto middle = common::utils::StageLocator::boundsMiddle(*ui);
+    ui->setPosition(-middle.x, -middle.y);
     addChild(ui);
     stageResizeAndKeepInCenter();
 }

@@ -2,6 +2,7 @@
 
 #include "common/SysSetting.h"
 #include "common/center/ScreenCenter.h"
+#include "common/utils/StageLocator.h"
 #include "common/view/LibrarySkin.h"
 #include "runtime/tween/Ease.h"
 #include "runtime/tween/Tween.h"
@@ -23,7 +24,7 @@ Ref<runtime::display::DisplayObject> messageSkin(Ref<runtime::display::DisplayOb
     if (!skin) {
         skin = LibrarySkin::create(SysSetting::baseScreenMsg, "ScreenMessage");
     }
-    skin->setX(skin->x() - skin->width() / 2);
+    skin->setX(skin->x() - common::utils::StageLocator::boundsMiddle(*skin).x);
     return skin;
 }
 

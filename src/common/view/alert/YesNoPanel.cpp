@@ -1,6 +1,7 @@
 #include "common/view/alert/YesNoPanel.h"
 
 #include "common/SysSetting.h"
+#include "common/utils/StageLocator.h"
 #include "common/view/LibrarySkin.h"
 #include "runtime/display/MouseEvent.h"
 
@@ -39,8 +40,9 @@ void YesNoPanel::constructed()
         ui->text_content->setHtmlText(content_);
     }
     const double shift = kCascade * openCount_;
-    ui->setX(ui->x() - (ui->width() / 2 + shift));
-    ui->setY(ui->y() - (kRaise * ui->height() + shift));
+    const auto corner = common::utils::StageLocator::boundsCorner(*ui);
+    ui->setX(ui->x() - (corner.x + ui->width() / 2 + shift));
+    ui->setY(ui->y() - (corner.y + kRaise * ui->height() + shift));
     addChild(ui);
     ui->btn_yes->addEventListener(MouseEvent::CLICK, {this, &YesNoPanel::yesHandler});
     ui->btn_yes->setText(yesText_);

@@ -398,6 +398,18 @@ TEST_F(AlertGameSkinTest, TheGameSkinsServeBothDialogsAndTheMessage)
     ScreenCenter::showMsg("没有更多的任务了！");
     host->advance(kPastFadeMs);
 
+    // The game's art keeps room around its shapes for filters, so its bounds begin left of its origin:
+    // the dialogs and the message are still centred on the stage by what they draw.
+    const auto middleX = [](const runtime::display::DisplayObject& shown) {
+        const auto bounds = shown.getBounds(shown.stage());
+        return bounds.x + bounds.width / 2;
+    };
+    EXPECT_NEAR(middleX(*dialog->ui), 400, 1);
+    EXPECT_NEAR(middleX(*one->ui), 400 - 4, 1); // the second open dialog cascades 4 px up and left
+    const auto& top = common::system::AppLayer::app()->LAYER_MOUSE;
+    ASSERT_EQ(top->numChildren(), 1);
+    EXPECT_NEAR(middleX(*runtime::core::cast<ScreenMessage>(top->getChildAt(0))->skin()), 400, 1);
+
     // The newer dialog's button, through the box's authored place: a click where it lies closes it.
     const auto yes = middleOf(*one->ui->btn_yes);
     host->click(yes.x, yes.y);
