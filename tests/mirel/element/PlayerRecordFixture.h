@@ -35,4 +35,13 @@ protected:
     }
 };
 
+// The record sheets for a test whose own fixture is another, such as the portal's: built for that test
+// rather than run as a test of their own.
+class RecordSheets : public PlayerRecordFixture {
+public:
+    void TestBody() override {}
+    using SheetFixture::build;
+    using SheetFixture::sheets;
+};
+
 } // namespace mirel_test

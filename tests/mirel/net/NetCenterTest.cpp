@@ -53,13 +53,7 @@ constexpr const char* kDialogSkin = R"(sprite skin.YesPanelUI
   place t.Button as btn_yes at 150,200
 )";
 
-// The record sheets, built for this test rather than run as a test of their own.
-class RecordSheets : public mirel_test::PlayerRecordFixture {
-public:
-    void TestBody() override {}
-    using SheetFixture::build;
-    using SheetFixture::sheets;
-};
+using mirel_test::RecordSheets;
 
 class NetCenterTest : public PortalFixture {
 protected:

@@ -66,13 +66,7 @@ sprite skin.YesPanelUI
   place t.Button as btn_yes at 150,200
 )";
 
-// The record sheets, built for the test rather than run as a test of their own.
-class RecordSheets : public mirel_test::PlayerRecordFixture {
-public:
-    void TestBody() override {}
-    using SheetFixture::build;
-    using SheetFixture::sheets;
-};
+using mirel_test::RecordSheets;
 
 class StartFixture : public portaltest::PortalFixture {
 protected:
