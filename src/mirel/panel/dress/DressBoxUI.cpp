@@ -168,8 +168,10 @@ void DressBoxUI::showOwned()
     const Value& owned = Game::currentMaster()->clothes;
     if (owned.isObject()) {
         for (const auto& [key, held] : owned.asObject()) {
-            if (held.toBoolean()) {
-                ids.push_back(Value(key).toInt());
+            // A garment whose row is gone stays in the record and is not shown.
+            const element::ClothVo cloth(Value(key).toInt());
+            if (held.toBoolean() && cloth.hasTable()) {
+                ids.push_back(cloth.id);
             }
         }
     }
@@ -204,7 +206,9 @@ void DressBoxUI::sortBy(const std::function<std::int32_t(const element::ClothVo&
     if (shown.isArray()) {
         for (const Value& id : shown.asArray()) {
             const element::ClothVo cloth(id.toInt());
-            keyed.emplace_back(key(cloth), cloth.id);
+            if (cloth.hasTable()) {
+                keyed.emplace_back(key(cloth), cloth.id);
+            }
         }
     }
     // Keys are numbers and compare as numbers: 99 before 1000.

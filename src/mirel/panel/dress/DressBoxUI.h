@@ -83,7 +83,7 @@ public:
     void sortByPopularity();
     void sortByTime();
     // The garment list: what the heroine wears, each garment once in the order of her layers; or every
-    // garment the player owns.
+    // garment the player owns that the clothes sheet still has.
     void showWorn();
     void showOwned();
 
@@ -97,8 +97,7 @@ private:
     void subMenuHandler();
     // Shows the ids in the garment list from page 1; the stepper only when there is more than a page.
     void showClothes(const Ids& ids);
-    void showClothesValue(const runtime::core::Value& ids);
-    // The shown garments ordered by a key, descending or not, from page 1.
+    // The shown garments ordered by a key, descending or not, from page 1; an id without a row is dropped.
     void sortBy(const std::function<std::int32_t(const element::ClothVo&)>& key, bool descending);
 
     std::weak_ptr<view::PoseMan> figure_;

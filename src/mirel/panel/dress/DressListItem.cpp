@@ -43,6 +43,15 @@ void DressListItem::onSkinComplete()
 void DressListItem::onData(const runtime::core::Value& datum)
 {
     cloth_ = make<element::ClothVo>(datum.toInt());
+    if (!cloth_->hasTable()) {
+        // A garment without a row shows nothing and answers no click.
+        cloth_ = nullptr;
+        text_name->setText("");
+        container_img->reset();
+        mc_rq->gotoAndStop(1);
+        refresh();
+        return;
+    }
     text_name->setText(cloth_->name());
     showThumbnail(make<view::ClothListImg>(cloth_->id));
     mc_rq->gotoAndStop(cloth_->rqFlag());

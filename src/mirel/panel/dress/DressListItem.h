@@ -38,7 +38,7 @@ public:
     // Every child is needed: a skin without one fails naming it.
     void onSkinComplete() override;
     // A garment id, a number or its decimal text: the name, the thumbnail and the stars, then the marks
-    // as the figure has them.
+    // as the figure has them. An id without a row leaves the row blank.
     void onData(const runtime::core::Value& datum) override;
 
     // The figure whose changes the row follows; the row refreshes now and on each of its changes.

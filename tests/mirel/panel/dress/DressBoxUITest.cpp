@@ -94,6 +94,29 @@ TEST_F(Wardrobe, WornListsEachGarmentOnceInLayerOrderAndOwnedListsEverything)
     EXPECT_EQ(box().list_clothes->curPage(), 1);
 }
 
+TEST_F(Wardrobe, AGarmentWhoseRowIsGoneStaysInTheRecordAndIsNotListed)
+{
+    master->clothes["99"] = true;
+    master->clothesTime["99"] = 400;
+    press(box().btn_mineAll);
+    EXPECT_THAT(listed(), ElementsAre(1, 2, 3, 4, 5, 10, 11, 12, 13, 15, 16));
+    EXPECT_TRUE(master->clothes["99"].toBoolean()) << "the record keeps it";
+
+    // Handed such an id all the same, a row shows nothing and sends nothing, and a sort drops it.
+    box().list_clothes->setDatas(runtime::core::Value(runtime::core::Array{99, kBlouse}));
+    EXPECT_EQ(row(1).text_name->text(), "");
+    EXPECT_FALSE(row(1).container_img->img());
+    EXPECT_FALSE(row(1).cloth());
+    const Worn before = roomWorn();
+    press(row(1).btn_sele);
+    loadAll();
+    EXPECT_EQ(roomWorn(), before);
+    press(box().btn_arq);
+    EXPECT_THAT(listed(), ElementsAre(kBlouse));
+    press(box().btn_asj);
+    EXPECT_THAT(listed(), ElementsAre(kBlouse));
+}
+
 TEST_F(Wardrobe, SortsCompareNumbersAndTurnAboutIndependently)
 {
     master->clothesTime["11"] = 300;
