@@ -50,6 +50,10 @@ GradeRules::GradeRules(const element::TaskVo& task, std::string weekWord, Settin
 
 bool GradeRules::hasFashionWord(const element::ClothVo& cloth) const
 {
+    // An empty word is no word: it would match every garment without a type.
+    if (weekWord_.empty()) {
+        return false;
+    }
     if (cloth.type() == weekWord_ || holds(cloth.type_color(), weekWord_) || holds(cloth.type_style(), weekWord_) ||
         holds(cloth.type_work(), weekWord_) || holds(cloth.type_element(), weekWord_)) {
         return true;

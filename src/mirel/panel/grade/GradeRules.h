@@ -66,7 +66,7 @@ public:
     // grade and its rewards. The debug forced pass scores twice the target.
     Result count(const std::vector<runtime::core::Ref<element::ClothVo>>& parts, bool zuobi) const;
     // Whether the garment has the fashion word of the day, by its type, one of its word lists or a scale
-    // level of kScaleFull or more.
+    // level of kScaleFull or more. An empty word is no word of the day.
     bool hasFashionWord(const element::ClothVo& cloth) const;
 
     // The grade of a score against a target; a target of 0 gives the best grade for any positive score

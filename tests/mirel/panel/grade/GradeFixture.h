@@ -1,7 +1,8 @@
 #pragma once
 // Garments and tasks for the grading: the worked example's dress and its skirt twin, a garment that scores
-// 96 beside it, plain garments for the cap, one on a layer without a grade weight, and tasks asking for
-// the worked example's words, for nothing, for weights above one and for two types.
+// 96 beside it, plain garments for the cap, one on a layer without a grade weight, a plain one drawn in two
+// parts, and tasks asking for the worked example's words, for nothing, for weights above one and for two
+// types.
 
 #include "mirel/data/SheetFixture.h"
 #include "mirel/panel/grade/GradeRules.h"
@@ -17,6 +18,7 @@ enum GradeCloth : std::int32_t {
     kUnweighted = 4, // rq 100 on layer 81, whose row has no grade weight
     kPlain100 = 5,   // rq 100 on layer 70 (x1), no words
     kPlain75 = 6,    // rq 75 on layer 71 (x1), no words
+    kTwoPart = 7,    // rq 100 in two parts, on layers 70 and 71 (x1), without a type or any word
 };
 
 enum GradeTask : std::int32_t {
@@ -39,7 +41,9 @@ protected:
              "parts": [{"img": "d/3.png", "layer": 60}]},
             {"id": 4, "name": "无权裙", "rq": 100, "type": "连衣裙", "parts": [{"img": "d/4.png", "layer": 81}]},
             {"id": 5, "name": "素衣", "rq": 100, "type": "上衣", "parts": [{"img": "d/5.png", "layer": 70}]},
-            {"id": 6, "name": "素裤", "rq": 75, "type": "裤子", "parts": [{"img": "d/6.png", "layer": 71}]}]})";
+            {"id": 6, "name": "素裤", "rq": 75, "type": "裤子", "parts": [{"img": "d/6.png", "layer": 71}]},
+            {"id": 7, "name": "素套装", "rq": 100,
+             "parts": [{"img": "d/7a.png", "layer": 70}, {"img": "d/7b.png", "layer": 71}]}]})";
         sheets["setting"] = R"({"part": [{"layer": 80, "gradeValue": 1.5}, {"layer": 60, "gradeValue": 1.5},
             {"layer": 81}, {"layer": 70, "gradeValue": 1}, {"layer": 71, "gradeValue": 1}]})";
         sheets["tasks"] = R"({"tasks": [

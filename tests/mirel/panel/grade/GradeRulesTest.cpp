@@ -84,6 +84,7 @@ TEST_F(GradeRulesTest, GarmentScoresOutsideTheWorkedExample)
     const Case cases[] = {
         {"no requirements: popularity, weight and word of the day alone", kNothing, kSweetDress, "甜美", 225},
         {"no word of the day", kNothing, kSweetDress, "", 150},
+        {"no word of the day matches no type either", kNothing, kTwoPart, "", 100},
         {"the word of the day as the garment's type", kNothing, kSweetDress, "连衣裙", 225},
         {"the word of the day as one of its colours", kNothing, kSweetDress, "粉色", 225},
         {"the word of the day as one of its styles", kNothing, kCoolDress, "酷", 288},
