@@ -177,5 +177,13 @@ TEST_F(GradePanelTest, TheForcedPassGradesBestAndOnlyTheCardsRewardShowsItsBonus
     EXPECT_TRUE(record->task(kWorked)->complete);
 }
 
+TEST_F(GradePanelTest, AGarmentDrawnInTwoPartsScoresOncePerPart)
+{
+    const auto panel = grade(kNothing, {kTwoPart});
+    host->advance(kSlideMs + kBeforeEndMs + kPastEndMs);
+    EXPECT_EQ(panel->point, 200) << "100 for each part";
+    EXPECT_EQ(panel->ui->text_grade->text(), "200");
+}
+
 } // namespace
 } // namespace mirel_test
