@@ -7,7 +7,6 @@
 #include "mirel/element/TaskVo.h"
 #include "mirel/panel/task/TaskStartPanel.h"
 #include "mirel/view/FlashShowEffect.h"
-#include "mirel/view/GuideMovie.h"
 #include "runtime/display/Keyboard.h"
 #include "runtime/text/TextField.h"
 #include "tkit/event/MobiEvent.h"
@@ -15,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace mirel_test {
 namespace {
@@ -321,24 +322,30 @@ TEST_F(DressRoom, TheTaskModeFindsNoCards)
     EXPECT_EQ(cardMovies(), 0);
 }
 
-TEST_F(DressRoom, TutorialStepsZeroAndFour)
+TEST_F(DressRoom, TutorialStepsZeroAndFourInEitherMode)
 {
+    using Clips = std::vector<std::string>;
     const struct {
-        double step, next;
+        double step;
+        std::string_view mode;
+        double next;
         bool confirm;
-    } cases[] = {{0, 1, true}, {4, 5, false}, {5, 5, true}};
+        Clips clips;
+    } cases[] = {
+        {0, DressPanel::kTask, 1, true, {"ui.GuideUI_0"}},
+        {0, DressPanel::kFree, 1, true, {"ui.GuideUI_0"}},
+        {4, DressPanel::kTask, 5, false, {"ui.GuideUI_4"}},
+        {4, DressPanel::kFree, 5, false, {"ui.GuideUI_4"}},
+        {5, DressPanel::kTask, 5, true, {}},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.step);
+        SCOPED_TRACE(testing::Message() << c.step << " " << c.mode);
         master->guide = c.step;
-        open(DressPanel::kTask);
-        int clips = 0;
-        for (const auto& child : room->children()) {
-            clips += std::dynamic_pointer_cast<mirel::view::GuideMovie>(child) ? 1 : 0;
-        }
-        EXPECT_EQ(clips, c.step == c.next ? 0 : 1);
+        open(c.mode);
+        EXPECT_EQ(guideClips(*room), c.clips);
         EXPECT_EQ(master->guide, c.next);
         EXPECT_EQ(ui().btn_yes->enabled(), c.confirm);
-        if (!c.confirm) {
+        if (!c.confirm && c.mode == DressPanel::kTask) {
             press(ui().btn_yes);
             EXPECT_FALSE(dialog()) << "the confirm takes no input for the visit";
         }

@@ -13,6 +13,7 @@
 #include "mirel/Registration.h"
 #include "mirel/panel/dress/DressPanel.h"
 #include "mirel/panel/dress/DressPanelUI.h"
+#include "mirel/view/GuideMovie.h"
 #include "runtime/clip/ClipReader.h"
 #include "runtime/clip/Library.h"
 #include "runtime/core/Clock.h"
@@ -170,6 +171,18 @@ bitmap ui.bg2 "bg2.svg"
     {
         std::string& rows = sheets["setting"];
         rows.replace(rows.find(layer), layer.size(), layer + ", " + field);
+    }
+
+    // The symbols of the tutorial clips on a screen, bottom to top.
+    static std::vector<std::string> guideClips(const runtime::display::DisplayObjectContainer& screen)
+    {
+        std::vector<std::string> names;
+        for (const auto& child : screen.children()) {
+            if (auto guide = std::dynamic_pointer_cast<mirel::view::GuideMovie>(child)) {
+                names.push_back(guide->mv ? guide->mv->symbol()->name : "none");
+            }
+        }
+        return names;
     }
 
     // Opens the room in the mode, as the hub or the task run does, and lets it come in.

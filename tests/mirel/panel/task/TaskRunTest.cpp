@@ -12,7 +12,6 @@
 #include "mirel/panel/main/MainPanel.h"
 #include "mirel/panel/task/NextScreen.h"
 #include "mirel/panel/task/TaskStartPanel.h"
-#include "mirel/view/GuideMovie.h"
 #include "reel/KodDialogUI.h"
 #include "reel/KodReel.h"
 #include "reel/Registration.h"
@@ -407,9 +406,7 @@ TEST_F(TaskRun, TheTutorialsSecondTaskSendsThePlayerHomeAndAStorysStartShowsClip
 {
     master->guide = 7;
     start(kWork);
-    const auto clips = std::count_if(run->children().begin(), run->children().end(),
-        [](const auto& child) { return std::dynamic_pointer_cast<mirel::view::GuideMovie>(child) != nullptr; });
-    EXPECT_EQ(clips, 1);
+    EXPECT_THAT(guideClips(*run), ElementsAre("ui.GuideUI_7"));
     EXPECT_EQ(master->guide, 8);
 
     master->guide = 5;
