@@ -43,7 +43,7 @@ import sys
 import zlib
 import xml.etree.ElementTree as ET
 
-from svgsource import ART, ROOT, XLINK, palette_style, parse, tag
+from svgsource import ART, ROOT, XLINK, palette_style, parse, settle, tag
 
 FIGURE = ART / "figure"
 DRESS = ROOT / "content" / "mirel" / "dress"
@@ -372,22 +372,12 @@ def main():
     left_over = sorted(set(DRESS.glob("*/*.png.svg")) - made) if DRESS.exists() else []
     if (DRESS / "parts.json").exists():
         left_over.append(DRESS / "parts.json")
+    settle(files, left_over, options.check, "make-figure.py")
     if options.check:
-        stale = [path for path, text in files.items()
-                 if not path.exists() or path.read_text(encoding="utf-8") != text]
-        if stale or left_over:
-            sys.exit("not what their sources make (run tools/content/make-figure.py):\n  "
-                     + "\n  ".join(str(path.relative_to(ROOT)) for path in stale + left_over))
         cut_off = [path for path, text in files.items() if path.suffix == ".svg" and spills(text)]
         if cut_off:
             sys.exit("draw outside their rectangles (widen the part's data-box):\n  "
                      + "\n  ".join(str(path.relative_to(ROOT)) for path in cut_off))
-        return
-    for path in left_over:
-        path.unlink()
-    for path, text in files.items():
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text(text, encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -29,3 +29,19 @@ def palette_style():
     if style is None:
         sys.exit("palette.svg has no <style> in its <defs>")
     return style
+
+
+def settle(files, left_over, check, script):
+    """Writes each picture's text to its path and removes what no source makes any more; with check,
+    only fails, naming every picture that is not what its sources make, and every one left over."""
+    if check:
+        stale = [path for path, text in files.items() if not path.exists() or path.read_text(encoding="utf-8") != text]
+        if stale or left_over:
+            sys.exit(f"not what their sources make (run tools/content/{script}):\n  "
+                     + "\n  ".join(str(path.relative_to(ROOT)) for path in stale + list(left_over)))
+        return
+    for path in left_over:
+        path.unlink()
+    for path, text in files.items():
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(text, encoding="utf-8")
