@@ -5,6 +5,7 @@
 
 #include "common/view/FF.h"
 #include "mirel/element/TaskVo.h"
+#include "mirel/panel/main/MainPanel.h"
 #include "mirel/panel/task/TaskStartPanel.h"
 #include "mirel/view/FlashShowEffect.h"
 #include "runtime/display/Keyboard.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -108,6 +110,20 @@ TEST_F(DressRoom, EachModeShowsItsOwnButtons)
         room->showOutAndRemove();
         settle();
     }
+}
+
+TEST_F(DressRoom, TheFreeRoomClosesBackToTheHub)
+{
+    readHubSkin();
+    open();
+    press(ui().btn_close);
+    settle();
+    const auto& panels = common::center::PopCenter::getInstance()->panels();
+    EXPECT_EQ(std::count(panels.begin(), panels.end(), room), 0) << "shown out";
+    EXPECT_EQ(room->parent(), nullptr);
+    EXPECT_NE(DressPanel::getIns(), room) << "discarded: the next opening builds a new room";
+    ASSERT_FALSE(panels.empty());
+    EXPECT_EQ(panels.back(), mirel::panel::main::MainPanel::getIns());
 }
 
 TEST_F(DressRoom, TheFirstTaskOpensInItsOwnOutfitAndCannotBeAbandoned)
@@ -216,8 +232,14 @@ TEST_F(DressRoom, TheHintIsBoughtOnceAVisitAndShownAgainFree)
 
     press(ui().btn_tip);
     ASSERT_TRUE(dialog());
-    EXPECT_EQ(dialog()->ui->text_content->text().find("消费 "), 0U);
-    EXPECT_NE(dialog()->ui->text_content->text().find("50"), std::string::npos) << "95 x 0.3 is raised to 50";
+    EXPECT_EQ(dialog()->ui->text_title->text(), "请求帮助");
+    const auto& offer = *dialog()->ui->text_content;
+    EXPECT_EQ(offer.text(), "消费 50 金币给精灵购买零食，可以从时尚精灵处得到任务提示，确定要购买吗？")
+        << "95 x 0.3 is raised to 50";
+    const auto cost = offer.getTextFormat(3, 5);
+    EXPECT_EQ(cost.color, 0xFF6600U) << "in the money style";
+    EXPECT_EQ(cost.bold, true);
+    EXPECT_NE(offer.getTextFormat(0, 2).color, 0xFF6600U);
     answer(false);
     EXPECT_EQ(master->money1(), kCoins);
     EXPECT_FALSE(ui().ui_tip->visible());

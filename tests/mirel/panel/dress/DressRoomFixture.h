@@ -6,6 +6,7 @@
 // first task is done and the tutorial over unless a test says otherwise.
 
 #include "../../view/FigureFixture.h"
+#include "../main/HubSkin.h"
 #include "common/center/PopCenter.h"
 #include "common/center/StartUpCenter.h"
 #include "common/view/alert/YesNoPanel.h"

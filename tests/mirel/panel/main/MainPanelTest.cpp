@@ -3,6 +3,7 @@
 // status bar's figures, poster and refresh.
 
 #include "../../element/PlayerRecordFixture.h"
+#include "HubSkin.h"
 
 #include "common/center/PopCenter.h"
 #include "common/center/StartUpCenter.h"
@@ -29,10 +30,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -67,27 +66,14 @@ protected:
         Game::getIns()->master = newRecord();
     }
 
-    // The hub's own skin file. The tutorial clips' sprite is a built picture, which the source folder does
-    // not hold, so its three poses are stand-ins here and the skin is read without the file they come from.
+    // The hub's own skin file, over the skins its dialogs need.
     static void readSkin()
     {
         auto& library = *runtime::clip::Library::shared();
         for (const char* clip : {"controls.clip", "app.clip", "money.clip", "setting.clip"}) {
             runtime::clip::ClipReader::readFile(library, kContent / "skins" / clip, kContent);
         }
-        std::string sprites;
-        for (const char* pose : {"Smile", "Proud", "Pout"}) {
-            sprites += std::string("sprite ui.GuideSprite") + pose + "\n  shape rect=0,0,400,560 fill=#cdb9e8\n";
-        }
-        runtime::clip::ClipReader::readText(library, sprites, "skins/sprites.clip", kContent);
-        std::ifstream file(kContent / "skins" / "main.clip");
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string skin = text.str();
-        const std::string guideFile = "include \"guide.clip\"\n";
-        ASSERT_NE(skin.find(guideFile), std::string::npos);
-        skin.erase(skin.find(guideFile), guideFile.size());
-        runtime::clip::ClipReader::readText(library, skin, "skins/main.clip", kContent);
+        readHubSkin();
     }
 
     Ref<MainPanel> visit()

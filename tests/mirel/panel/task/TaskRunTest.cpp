@@ -10,6 +10,7 @@
 #include "mirel/Game.h"
 #include "mirel/panel/grade/GradePanel.h"
 #include "mirel/panel/main/MainPanel.h"
+#include "mirel/panel/review/ReviewPanel.h"
 #include "mirel/panel/task/NextScreen.h"
 #include "mirel/panel/task/TaskStartPanel.h"
 #include "reel/KodDialogUI.h"
@@ -27,8 +28,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -158,26 +157,6 @@ protected:
         record->setData(runtime::core::Value(text));
         common::manager::RM::getInstance()->add(record);
     }
-    // The hub's own skin, its tutorial clips left out: their sprite is a built picture, which the source
-    // folder does not hold, so its poses are stand-ins.
-    static void readHubSkin()
-    {
-        std::string sprites;
-        for (const char* pose : {"Smile", "Proud", "Pout"}) {
-            sprites += std::string("sprite ui.GuideSprite") + pose + "\n  shape rect=0,0,400,560 fill=#cdb9e8\n";
-        }
-        runtime::clip::ClipReader::readText(*runtime::clip::Library::shared(), sprites, "sprites.clip", kContent);
-        std::ifstream file(kContent / "skins" / "main.clip");
-        std::stringstream text;
-        text << file.rdbuf();
-        std::string skin = text.str();
-        const std::string guideFile = "include \"guide.clip\"\n";
-        if (const auto at = skin.find(guideFile); at != std::string::npos) {
-            skin.erase(at, guideFile.size());
-        }
-        runtime::clip::ClipReader::readText(*runtime::clip::Library::shared(), skin, "skins/main.clip", kContent);
-    }
-
     // A run of the task, started as its opener starts it, its story prepared and begun.
     Ref<TaskStartPanel> start(std::int32_t taskId)
     {
@@ -260,6 +239,24 @@ TEST_F(TaskRun, AFirstStoryShowsNoSkipButtonAndItsEndOpensTheDressingRoomOnce)
     settle(kFadeMs);
     EXPECT_EQ(openRoom(), dressing);
     EXPECT_EQ(dressing->poseMan, dressed);
+}
+
+TEST_F(TaskRun, TheRoomsStoryLogHoldsTheTasksStory)
+{
+    runtime::clip::ClipReader::readFile(
+        *runtime::clip::Library::shared(), kContent / "skins" / "review.clip", kContent);
+    start(kStory);
+    endStory();
+    settle(kPanelFadeMs);
+    press(openRoom()->ui->btn_review);
+    settle(kPanelFadeMs);
+    const auto& panels = common::center::PopCenter::getInstance()->panels();
+    ASSERT_FALSE(panels.empty());
+    const auto storyLog = std::dynamic_pointer_cast<mirel::panel::review::ReviewPanel>(panels.back());
+    ASSERT_TRUE(storyLog);
+    EXPECT_THAT(storyLog->his,
+        ElementsAre(reel::KodScriptVo::DialogLine{
+            "", "早上好。今天的委托人已经在楼下等着了，她说想要一身适合春天花市的衣服，越快越好。"}));
 }
 
 TEST_F(TaskRun, EachRunAnswersForItselfUntilItCloses)
