@@ -2,7 +2,8 @@
 # source that was renamed or deleted had built, so that nothing reads it twice or installs it.
 #   cmake -DROOT=bin/content/<game> -DMANIFEST=<list> -P PruneContent.cmake
 cmake_minimum_required(VERSION 3.25)
-file(STRINGS ${MANIFEST} keep)
+# The names are UTF-8: without it, file(STRINGS) cuts a name at every byte outside printable ASCII.
+file(STRINGS ${MANIFEST} keep ENCODING UTF-8)
 file(GLOB_RECURSE present RELATIVE ${ROOT} ${ROOT}/*)
 foreach(file IN LISTS present)
   if(NOT file IN_LIST keep)

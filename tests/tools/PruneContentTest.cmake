@@ -1,15 +1,17 @@
-# The content build's pruning: files that the list names stay, any other goes.
+# The content build's pruning: files that the list names stay, any other goes, names in any script.
 set(root ${WORK}/pruned)
 file(REMOVE_RECURSE ${root})
 file(WRITE ${root}/sounds.clip "")
 file(WRITE ${root}/cast/goose.clip "")
 file(WRITE ${root}/cast/geese.clip "")
 file(WRITE ${root}/music/sneak.mp3.tmp "")
-file(WRITE ${WORK}/pruned.list "sounds.clip\ncast/geese.clip\n")
+file(WRITE ${root}/fashions/甜美.png "")
+file(WRITE ${root}/fashions/碎花.png "")
+file(WRITE ${WORK}/pruned.list "sounds.clip\ncast/geese.clip\nfashions/甜美.png\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${root} -DMANIFEST=${WORK}/pruned.list -P ${SCRIPT}
   RESULT_VARIABLE result)
 file(GLOB_RECURSE left RELATIVE ${root} ${root}/*)
 list(SORT left)
-if(NOT result EQUAL 0 OR NOT left STREQUAL "cast/geese.clip;sounds.clip")
+if(NOT result EQUAL 0 OR NOT left STREQUAL "cast/geese.clip;fashions/甜美.png;sounds.clip")
   message(FATAL_ERROR "left after pruning: '${left}' (exit ${result})")
 endif()
