@@ -7,8 +7,6 @@
 #include "mirel/panel/money/CoinExchange.h"
 #include "runtime/core/Convert.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 namespace mirel::panel::money {
@@ -37,15 +35,6 @@ void ChangeMoneyPanel::constructed()
     ui->text_num->addEventListener(runtime::core::Event::CHANGE, {this, &ChangeMoneyPanel::changeHandler});
     ui->btn_yes->onClick({this, &ChangeMoneyPanel::yesHandler});
     ui->btn_close->onClick({this, &ChangeMoneyPanel::closeHandler});
-    if (ui->btn_less) {
-        ui->btn_less->onClick({this, &ChangeMoneyPanel::lessHandler});
-    }
-    if (ui->btn_more) {
-        ui->btn_more->onClick({this, &ChangeMoneyPanel::moreHandler});
-    }
-    if (ui->text_rate) {
-        ui->text_rate->setText(kRatePrefix + runtime::core::convert::numberToString(rate()) + kCoinUnit);
-    }
     changeHandler();
 }
 
@@ -86,16 +75,5 @@ void ChangeMoneyPanel::yesHandler()
 }
 
 void ChangeMoneyPanel::closeHandler() { showOut(); }
-
-void ChangeMoneyPanel::lessHandler() { stepBy(-1); }
-
-void ChangeMoneyPanel::moreHandler() { stepBy(1); }
-
-void ChangeMoneyPanel::stepBy(int delta)
-{
-    const std::int64_t next = std::int64_t{CoinExchange::readAmount(ui->text_num->text())} + delta;
-    ui->text_num->setText(std::to_string(std::clamp<std::int64_t>(next, 0, std::numeric_limits<std::int32_t>::max())));
-    changeHandler();
-}
 
 } // namespace mirel::panel::money

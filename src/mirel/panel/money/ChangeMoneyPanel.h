@@ -19,7 +19,6 @@ public:
     static constexpr const char* kNotPositive = "请输入大于0的整数";
     static constexpr const char* kNotEnough = "M币不足！";
     static constexpr const char* kGainedPrefix = "获得了 ";
-    static constexpr const char* kRatePrefix = "1M币 = ";
 
     ChangeMoneyPanel();
 
@@ -32,15 +31,9 @@ public:
     // Exchanges the amount in the field, or tells the player why not and stays.
     void yesHandler();
     void closeHandler();
-    // The stepper: one premium coin less or more, never below 0 nor past the largest amount.
-    void lessHandler();
-    void moreHandler();
 
 protected:
     void constructed() override;
-
-private:
-    void stepBy(int delta);
 };
 
 } // namespace mirel::panel::money

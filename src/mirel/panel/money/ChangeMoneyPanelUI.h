@@ -1,6 +1,5 @@
 #pragma once
-// The coin exchange's skin: the field for the premium coins to give, the two result lines, confirm and
-// close; a skin may add the rate's line and a stepper of the amount beside the field.
+// The coin exchange's skin: the field for the premium coins to give, the two result lines, confirm and close.
 
 #include "runtime/text/TextField.h"
 #include "tgu/ui/controller/QoLightButton.h"
@@ -22,16 +21,11 @@ public:
     Ref<runtime::text::TextField> text_money;
     Ref<tgu::ui::controller::QoLightButton> btn_yes;
     Ref<tgu::ui::controller::QoLightButton> btn_close;
-    // Optional: the rate as "1M币 = <rate>金币", and one premium coin less or more.
-    Ref<runtime::text::TextField> text_rate;
-    Ref<tgu::ui::controller::QoLightButton> btn_less;
-    Ref<tgu::ui::controller::QoLightButton> btn_more;
-
-    // Every child but the optional ones is needed.
+    // Every child is needed.
     void onSkinComplete() override;
 
-    BOOST_DESCRIBE_CLASS(ChangeMoneyPanelUI, (UIComponent),
-        (text_num, text_money2, text_money, btn_yes, btn_close, text_rate, btn_less, btn_more), (), ())
+    BOOST_DESCRIBE_CLASS(
+        ChangeMoneyPanelUI, (UIComponent), (text_num, text_money2, text_money, btn_yes, btn_close), (), ())
 };
 
 } // namespace mirel::panel::money

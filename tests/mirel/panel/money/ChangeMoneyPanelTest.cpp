@@ -93,9 +93,6 @@ constexpr const char* kSkin = R"(clip ui.ChangeMoneyPanelUI frames 1
   text text_money dynamic 10,90,200,30 ""
   place t.Button as btn_yes at 10,150
   place t.Button as btn_close at 200,150
-  text text_rate dynamic 10,200,200,30 ""
-  place t.Button as btn_less at 10,250
-  place t.Button as btn_more at 200,250
 )";
 
 struct Heard : runtime::core::Object {
@@ -167,21 +164,6 @@ TEST_F(ChangeMoneyPanelTest, TheFieldIsReadBackAsItIsTypedAndThePreviewFollows)
     }
 }
 
-TEST_F(ChangeMoneyPanelTest, TheRateIsShownAndTheStepperStopsAtNoneAndAtTheLargestAmount)
-{
-    const auto panel = open(10, "2.5");
-    EXPECT_EQ(panel->ui->text_rate->text(), "1M币 = 2.5金币");
-    clickOn(*panel->ui->btn_more);
-    EXPECT_EQ(shown(*panel), "2 | 2M币 | 5金币");
-    for (int i = 0; i < 3; ++i) {
-        clickOn(*panel->ui->btn_less);
-    }
-    EXPECT_EQ(shown(*panel), "0 | 0M币 | 0金币");
-    retype(*panel, "2147483647");
-    clickOn(*panel->ui->btn_more);
-    EXPECT_EQ(panel->ui->text_num->text(), "2147483647");
-}
-
 TEST_F(ChangeMoneyPanelTest, BothRefusalsTellThePlayerAndLeaveTheFieldAndTheRecord)
 {
     const auto panel = open(10);
@@ -237,7 +219,7 @@ TEST_F(ChangeMoneyPanelTest, CloseLeavesWithNothingChanged)
     EXPECT_EQ(roleChanges->count, 0);
 }
 
-// The game's own skin: every child the screen binds is there, the rate and the stepper included.
+// The game's own skin: every child the screen binds is there.
 class ExchangeGameSkin : public starttest::StartFixture {
 protected:
     ExchangeGameSkin()
@@ -261,12 +243,9 @@ TEST_F(ExchangeGameSkin, TheExchangeBindsItsWholeSkin)
     PopCenter::POP(panel);
     settle();
     const auto& ui = *panel->ui;
-    EXPECT_EQ(ui.text_rate->text(), "1M币 = 100金币");
     EXPECT_EQ(ui.text_num->type(), runtime::text::TextField::Type::Input);
     EXPECT_EQ(ui.text_num->text(), "1");
     EXPECT_EQ(ui.text_money->text(), "100金币");
-    ASSERT_NE(ui.btn_less, nullptr);
-    ASSERT_NE(ui.btn_more, nullptr);
 }
 
 } // namespace
