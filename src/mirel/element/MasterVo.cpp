@@ -5,14 +5,20 @@
 #include "mirel/data/Table.h"
 #include "reel/KodMarkup.h"
 #include "runtime/core/Convert.h"
+#include "runtime/core/Registry.h"
 #include "runtime/text/Utf8.h"
 #include "tkit/utils/Random.h"
 #include "tkit/utils/debug/CT.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace mirel::element {
 
@@ -62,7 +68,212 @@ runtime::core::Dictionary& table(Value& field)
     return field.asObject();
 }
 
+// --- the shape of the stored form ---------------------------------------------------------------------
+// Each check throws for a value of another kind; `where` names the value in the stored record.
+
+using Check = void (*)(const Value& value, const std::string& where);
+
+struct FieldShape {
+    std::string_view name;
+    Check check;
+};
+
+[[noreturn]] void misshapen(const std::string& where, std::string_view wanted)
+{
+    throw std::invalid_argument("the stored record's " + where + " is not " + std::string(wanted));
+}
+
+void integer(const Value& value, const std::string& where)
+{
+    const bool fits = value.isNumber() && std::trunc(value.asNumber()) == value.asNumber() &&
+        value.asNumber() >= std::numeric_limits<std::int32_t>::min() &&
+        value.asNumber() <= std::numeric_limits<std::int32_t>::max();
+    if (!fits) {
+        misshapen(where, "a 32-bit integer");
+    }
+}
+
+void number(const Value& value, const std::string& where)
+{
+    if (!value.isNumber()) {
+        misshapen(where, "a number");
+    }
+}
+
+void boolean(const Value& value, const std::string& where)
+{
+    if (!value.isBoolean()) {
+        misshapen(where, "true or false");
+    }
+}
+
+// A text of an unfilled record is null.
+void text(const Value& value, const std::string& where)
+{
+    if (!value.isString() && !value.isNothing()) {
+        misshapen(where, "a text");
+    }
+}
+
+void anyTable(const Value& value, const std::string& where)
+{
+    if (!value.isObject()) {
+        misshapen(where, "an object");
+    }
+}
+
+template <Check check>
+void orNull(const Value& value, const std::string& where)
+{
+    if (!value.isNothing()) {
+        check(value, where);
+    }
+}
+
+// An object whose every entry passes the check.
+template <Check check>
+void tableOf(const Value& value, const std::string& where)
+{
+    anyTable(value, where);
+    for (const auto& [entry, item] : value.asObject()) {
+        check(item, where + "." + entry);
+    }
+}
+
+// An object keyed by ids as text, whose every entry passes the check.
+template <Check check>
+void byId(const Value& value, const std::string& where)
+{
+    tableOf<check>(value, where);
+    for (const auto& [entry, item] : value.asObject()) {
+        const double id = runtime::core::convert::toNumber(entry);
+        const bool isId = std::trunc(id) == id && id >= std::numeric_limits<std::int32_t>::min() &&
+            id <= std::numeric_limits<std::int32_t>::max() && key(static_cast<std::int32_t>(id)) == entry;
+        if (!isId) {
+            misshapen(where + " key \"" + entry + "\"", "an id");
+        }
+    }
+}
+
+// A nested record: tagged with the class, each field it holds of that field's kind.
+void recordOf(
+    const Value& value, const std::string& where, const std::type_info& type, std::span<const FieldShape> fields)
+{
+    const std::string wanted = runtime::core::Registry::nameOf(type);
+    const Value& tag = value.isObject() ? value[common::utils::QoObject::CLASS_TYPE_NAME] : Value();
+    if (!tag.isString() || runtime::core::Registry::normalize(tag.asString()) != wanted) {
+        misshapen(where, "a " + wanted);
+    }
+    for (const FieldShape& field : fields) {
+        if (value.has(field.name)) {
+            field.check(value[field.name], where + "." + std::string(field.name));
+        }
+    }
+}
+
+constexpr std::array<FieldShape, 3> kTaskShape = {{{"id", integer}, {"complete", boolean}, {"unlock", boolean}}};
+constexpr std::array<FieldShape, 2> kCardShape = {{{"id", integer}, {"typeCount", integer}}};
+constexpr std::array<FieldShape, 5> kWorkerShape = {
+    {{"id", integer}, {"findTime", integer}, {"startFindTime", integer}, {"typeCount", anyTable}, {"empty", boolean}}};
+
+void taskRecord(const Value& value, const std::string& where) { recordOf(value, where, typeid(TaskVo), kTaskShape); }
+void cardRecord(const Value& value, const std::string& where) { recordOf(value, where, typeid(CardVo), kCardShape); }
+void workerRecord(const Value& value, const std::string& where)
+{
+    recordOf(value, where, typeid(WorkerVo), kWorkerShape);
+}
+
+// Records stored under their own id.
+template <Check check>
+void recordsById(const Value& value, const std::string& where)
+{
+    byId<check>(value, where);
+    for (const auto& [entry, item] : value.asObject()) {
+        if (key(item["id"].toInt()) != entry) {
+            misshapen(where + "." + entry, "the record of that id");
+        }
+    }
+}
+
+void taskList(const Value& value, const std::string& where)
+{
+    if (!value.isArray()) {
+        misshapen(where, "a list");
+    }
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        taskRecord(value.asArray()[i], where + "[" + std::to_string(i) + "]");
+    }
+}
+
+// The fields of the stored form, in declared order. The four that come fresh may be null.
+constexpr std::array<FieldShape, 26> kMasterShape = {{
+    {"randomkey", integer},
+    {"r_money1", integer},
+    {"r_money2", integer},
+    {"level", integer},
+    {"r_exp", integer},
+    {"r_ml", integer},
+    {"titleLevel", integer},
+    {"curCard", orNull<cardRecord>},
+    {"worker", orNull<workerRecord>},
+    {"workerTask", orNull<taskList>},
+    {"flag", number},
+    {"spFlag", orNull<tableOf<boolean>>},
+    {"guide", number},
+    {"startTime", integer},
+    {"name", text},
+    {"jlname", text},
+    {"setting_bgm", boolean},
+    {"setting_sound", boolean},
+    {"id", text},
+    {"storyRead", orNull<tableOf<boolean>>},
+    {"weekWordType", text},
+    {"weekWordDay", integer},
+    {"tasks", recordsById<taskRecord>},
+    {"clothes", byId<boolean>},
+    {"clothesTime", byId<integer>},
+    {"cards", recordsById<cardRecord>},
+}};
+
+constexpr std::array<std::string_view, 4> kRenewable = {"spFlag", "worker", "storyRead", "workerTask"};
+
 } // namespace
+
+Ref<MasterVo> MasterVo::fromStored(const Value& stored)
+{
+    if (!stored.isObject()) {
+        throw std::invalid_argument("the stored record is not an object");
+    }
+    const std::string recordClass = runtime::core::Registry::nameOf(typeid(MasterVo));
+    const Value& tag = stored[CLASS_TYPE_NAME];
+    if (!tag.isNothing() && (!tag.isString() || runtime::core::Registry::normalize(tag.asString()) != recordClass)) {
+        throw std::invalid_argument("the stored form is a " + tag.toString() + ", not a " + recordClass);
+    }
+    for (const FieldShape& field : kMasterShape) {
+        if (stored.has(field.name)) {
+            field.check(stored[field.name], std::string(field.name));
+        }
+    }
+    // The renewable fields held as null are left out, so that they read as missing and come fresh.
+    Value form = stored.deepCopy();
+    for (std::string_view renewable : kRenewable) {
+        if (form.has(renewable) && form[renewable].isNothing()) {
+            form.asObject().erase(renewable);
+        }
+    }
+    auto record = make<MasterVo>();
+    record->readObject(form);
+    if (!record->spFlag.isObject()) {
+        record->spFlag = Value::object();
+    }
+    if (!record->storyRead.isObject()) {
+        record->storyRead = Value::object();
+    }
+    if (!record->worker) {
+        record->worker = make<WorkerVo>();
+    }
+    return record;
+}
 
 void MasterVo::init()
 {

@@ -62,6 +62,13 @@ public:
     runtime::core::Value clothesTime = runtime::core::Value::object();
     runtime::core::Value cards = runtime::core::Value::object();
 
+    // A saved game's stored form read into a new record. Every field the form holds must have the kind
+    // the stored form gives it, nested records tagged with their own class; one that does not makes the
+    // whole form unreadable (std::invalid_argument, naming the field), so that nothing of it is used. The
+    // marks, the read stories, the worker and the contracts come fresh where the form lacks them or holds
+    // null; every other field it lacks keeps the value of an unfilled record.
+    static runtime::core::Ref<MasterVo> fromStored(const runtime::core::Value& stored);
+
     // Fills a new game from the settings: names, mask, clock, starting money and charm, the starting
     // garments and tasks, and a new worker.
     void init();

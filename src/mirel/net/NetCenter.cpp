@@ -8,13 +8,11 @@
 #include "mirel/MIRELProject.h"
 #include "mirel/data/Table.h"
 #include "mirel/element/MasterVo.h"
-#include "mirel/element/WorkerVo.h"
 #include "portal/PortalCode.h"
 #include "portal/PortalEvent.h"
 #include "runtime/core/Convert.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Log.h"
-#include "runtime/core/Registry.h"
 #include "tgu/TGUWaitingPanel.h"
 #include "tkit/event/QoEvent.h"
 #include "tkit/utils/Saver.h"
@@ -63,9 +61,6 @@ constexpr const char* kWiped = "档案已经被清除，请刷新页面重新游
 constexpr const char* kSlotsTitle = "新的开始！";
 constexpr const char* kLevelMark = " LV:";
 
-// The fields that a stored record may lack, or hold as null, and that a new record gets fresh.
-constexpr std::array<std::string_view, 4> kRenewable = {"spFlag", "worker", "storyRead", "workerTask"};
-
 runtime::display::Stage& stage()
 {
     if (!StageDriver::stage) {
@@ -89,35 +84,6 @@ void waitingPanelLeaves()
         if (panel->parent()) {
             panel->showOut();
         }
-    }
-}
-
-// The stored form with the renewable fields that are null left out, so that reading keeps the fresh
-// values of an unfilled record in their place.
-Value withoutNullRenewables(const Value& stored)
-{
-    Value copy = stored.deepCopy();
-    auto& fields = copy.asObject();
-    for (std::string_view key : kRenewable) {
-        if (copy.has(key) && copy[key].isNothing()) {
-            fields.erase(key);
-        }
-    }
-    return copy;
-}
-
-// Fresh marks, read stories and worker in place of those the stored form lacked; a missing list of
-// contracts is already an empty one.
-void renew(MasterVo& record)
-{
-    if (!record.spFlag.isObject()) {
-        record.spFlag = Value::object();
-    }
-    if (!record.storyRead.isObject()) {
-        record.storyRead = Value::object();
-    }
-    if (!record.worker) {
-        record.worker = make<element::WorkerVo>();
     }
 }
 
@@ -244,22 +210,6 @@ void NetCenter::load(std::function<void()> onLoaded)
     }
 }
 
-Ref<MasterVo> NetCenter::readRecord(const Value& stored)
-{
-    if (!stored.isObject()) {
-        throw std::invalid_argument("the stored record is not an object");
-    }
-    const Value& tag = stored[common::utils::QoObject::CLASS_TYPE_NAME];
-    const std::string recordClass = runtime::core::Registry::nameOf(typeid(MasterVo));
-    if (!tag.isNothing() && runtime::core::Registry::normalize(tag.toString()) != recordClass) {
-        throw std::invalid_argument("the stored form is a " + tag.toString() + ", not a " + recordClass);
-    }
-    auto record = make<MasterVo>();
-    record->readObject(withoutNullRenewables(stored));
-    renew(*record);
-    return record;
-}
-
 void NetCenter::becomeCurrent(const Ref<MasterVo>& record)
 {
     Game::getIns()->master = record;
@@ -275,7 +225,7 @@ void NetCenter::loadLocal()
         record->init();
     } else {
         try {
-            record = readRecord(stored);
+            record = MasterVo::fromStored(stored);
         } catch (const std::exception& error) {
             Log::error("NetCenter: the stored record cannot be read: {}", error.what());
             unreadable(stored, /*fromSlot=*/false);
@@ -309,7 +259,7 @@ void NetCenter::loadResult(PortalEvent& event)
         Ref<MasterVo> record;
         try {
             stored = runtime::core::json::parse(event.ret["data"].toString());
-            record = readRecord(stored);
+            record = MasterVo::fromStored(stored);
         } catch (const std::exception& error) {
             Log::error("NetCenter: the record in slot {} cannot be read: {}", index, error.what());
             dataslot = index;

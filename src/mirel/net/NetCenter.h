@@ -86,9 +86,6 @@ protected:
 private:
     bool localSaving() const { return saveMode == LOCAL; }
 
-    // A stored form read into a new record, with fresh values for the renewable fields it lacks.
-    // Throws for a form that is not a record.
-    static runtime::core::Ref<element::MasterVo> readRecord(const runtime::core::Value& stored);
     static void becomeCurrent(const runtime::core::Ref<element::MasterVo>& record);
     void loadLocal();
     void loadFromPortal();

@@ -8,8 +8,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace mirel_test {
@@ -26,7 +29,18 @@ using runtime::core::json::parse;
 using runtime::core::json::stringify;
 using ::testing::ElementsAre;
 
-class PlayerRecord : public PlayerRecordFixture {};
+class PlayerRecord : public PlayerRecordFixture {
+protected:
+    // A new game whose every kind of nested record is filled: a poster card, a contract.
+    static Ref<MasterVo> fullRecord()
+    {
+        const auto master = newRecord();
+        master->curCard = make<CardVo>(5);
+        master->putCard(master->curCard);
+        master->workerTask.push_back(master->enterTask(20));
+        return master;
+    }
+};
 
 Ref<MasterVo> readBack(const MasterVo& master)
 {
@@ -115,10 +129,7 @@ TEST_F(PlayerRecord, TheStoredFormKeepsEveryFieldInOrderUnderItsClassName)
 {
     build();
     setClock(900);
-    const auto master = newRecord();
-    master->curCard = make<CardVo>(5);
-    master->putCard(master->curCard);
-    master->workerTask.push_back(master->enterTask(20));
+    const auto master = fullRecord();
     master->setMoney1(321);
 
     const auto stored = parse(stringify(master->toObject()));
@@ -162,6 +173,69 @@ TEST_F(PlayerRecord, AStoredFormReadsWhatItHasAndLeavesTheRestAsAnUnfilledRecord
     EXPECT_TRUE(back->setting_bgm);
     EXPECT_TRUE(back->clothes.isObject());
     EXPECT_EQ(back->cardCount(), 0);
+}
+
+TEST_F(PlayerRecord, ASavedGameReadsWholeOrNotAtAll)
+{
+    build();
+    setClock(700);
+    const auto game = fullRecord();
+    const auto stored = [&game](std::string_view field, std::string_view json) {
+        auto form = parse(stringify(game->toObject()));
+        form[field] = parse(json);
+        return form;
+    };
+    const std::string task = R"({"___classTypeName": "net.tesmo.mirel.element.TaskVo", "id": 10})";
+    const std::string card = R"({"___classTypeName": "net.tesmo.mirel.element.CardVo", "id": 5})";
+    const std::pair<std::string_view, std::string> misshapen[] = {
+        {"level", R"("3")"},
+        {"r_money1", "12.5"},
+        {"r_money1", "4294967296"},
+        {"flag", "true"},
+        {"name", "7"},
+        {"setting_bgm", "1"},
+        {"spFlag", "5"},
+        {"spFlag", R"({"work": "yes"})"},
+        {"storyRead", "[]"},
+        {"worker", R"({"id": 1020301})"},
+        {"worker", card},
+        {"worker", R"({"___classTypeName": "net.tesmo.mirel.element.WorkerVo", "startFindTime": "now"})"},
+        {"workerTask", task},
+        {"workerTask", "[" + card + "]"},
+        {"curCard", task},
+        {"tasks", "5"},
+        {"tasks", "null"},
+        {"tasks", R"({"10": 5})"},
+        {"tasks", R"({"10": )" + card + "}"},
+        {"tasks", R"({"11": )" + task + "}"},
+        {"tasks", R"({"10": {"___classTypeName": "net.tesmo.mirel.element.TaskVo", "id": 10, "complete": 1}})"},
+        {"clothes", R"("abc")"},
+        {"clothes", R"({"1": 1})"},
+        {"clothes", R"({"one": true})"},
+        {"clothesTime", R"({"1": "0"})"},
+        {"cards", R"({"5": )" + task + "}"},
+    };
+    for (const auto& [field, json] : misshapen) {
+        EXPECT_THROW(MasterVo::fromStored(stored(field, json)), std::invalid_argument) << field << ": " << json;
+    }
+    EXPECT_THROW(MasterVo::fromStored(parse("[1]")), std::invalid_argument);
+
+    const auto whole = MasterVo::fromStored(parse(stringify(game->toObject())));
+    EXPECT_EQ(stringify(whole->toObject()), stringify(game->toObject()));
+    // The four that come fresh, and the texts an unfilled record holds as null.
+    auto form = parse(stringify(game->toObject()));
+    for (const char* field : {"spFlag", "storyRead", "worker", "workerTask", "name", "weekWordType", "curCard"}) {
+        form[field] = runtime::core::Value(nullptr);
+    }
+    setClock(900);
+    const auto renewed = MasterVo::fromStored(form);
+    EXPECT_TRUE(renewed->spFlag.isObject());
+    EXPECT_TRUE(renewed->storyRead.isObject());
+    ASSERT_TRUE(renewed->worker);
+    EXPECT_EQ(renewed->worker->startFindTime, 900);
+    EXPECT_TRUE(renewed->workerTask.empty());
+    EXPECT_TRUE(renewed->name.empty());
+    EXPECT_EQ(renewed->money1(), 500);
 }
 
 TEST_F(PlayerRecord, AnOldWorkerReadsBackUnderItsIdAtTheCurrentPace)

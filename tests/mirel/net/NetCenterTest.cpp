@@ -224,6 +224,11 @@ TEST_F(NetCenterTest, AStoredRecordThatCannotBeReadIsMovedAsideAndTheNextStartBe
         {"a task of a class nobody knows",
             storedGame({{"tasks", runtime::core::json::parse(R"({"10": {"___classTypeName": "x.Gone"}})")}})},
         {"a worker that is a number", storedGame({{"worker", Value(5)}})},
+        // Fields of the wrong kind, which a later save would have emptied.
+        {"marks that are a number", storedGame({{"spFlag", Value(5)}})},
+        {"tasks that are a number", storedGame({{"tasks", Value(5)}})},
+        {"garments that are a text", storedGame({{"clothes", Value("abc")}})},
+        {"a task that is a number", storedGame({{"tasks", runtime::core::json::parse(R"({"10": 5})")}})},
     };
     std::vector<std::string> kept;
     for (const auto& [what, stored] : unreadable) {
