@@ -2,6 +2,7 @@
 
 #include "common/view/alert/Alert.h"
 #include "portal/device/LocalTime.h"
+#include "runtime/text/HtmlText.h"
 
 namespace portal::device {
 
@@ -64,8 +65,10 @@ void SlotPanel::deleteHandler(runtime::core::Event& event)
     const Slot& slot = shown_[*i];
     const int index = slot.index;
     auto self = this->self<SlotPanel>();
+    // The dialog writes its text as mark-up; the title is the player's own and shows as typed.
     common::view::alert::Alert::yesno(kDeleteTitle,
-        "删除档案" + std::to_string(index + 1) + "「" + slot.title + "」？删除后不能恢复。",
+        "删除档案" + std::to_string(index + 1) + "「" + runtime::text::HtmlText::escape(slot.title) +
+            "」？删除后不能恢复。",
         [self, index] { self->onDelete_(index); });
 }
 

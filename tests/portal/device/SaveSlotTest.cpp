@@ -167,6 +167,22 @@ TEST_F(SaveSlotTest, AskingFirstOverwritesAFilledSlotOnlyWhenThePlayerAgrees)
     EXPECT_EQ(SaveSlots(std::make_shared<portal::device::PortalArea>()).at(portal->account()->id, 0).data, "3");
 }
 
+TEST_F(SaveSlotTest, ASlotTitleShowsAsTypedInTheWindowAndTheDeleteQuestion)
+{
+    logIn("Lina");
+    const std::string title = "<b>苏&晓[b]{x}</b>&amp; LV:3";
+    portal->saveToSlot(title, kFresh, false, 0);
+    answers();
+    auto ui = openSlots();
+    EXPECT_NE(ui->slot_1->inText.find(title), std::string::npos);
+    clickOn(*ui->del_1);
+    settle();
+    auto asked = std::dynamic_pointer_cast<common::view::alert::YesNoPanel>(
+        common::system::AppLayer::app()->LAYER_PANEL->children().back());
+    ASSERT_NE(asked, nullptr);
+    EXPECT_EQ(asked->ui->text_content->text(), "删除档案1「" + title + "」？删除后不能恢复。");
+}
+
 TEST_F(SaveSlotTest, AFilledSlotCanBeDeletedOnceThePlayerAgreesAndTheWindowWaitsOn)
 {
     logIn("Lina");
