@@ -275,11 +275,20 @@ void NetCenter::loadResult(PortalEvent& event)
     }
 }
 
+std::string NetCenter::asideArea()
+{
+    if (!Saver::GLOBAL_SITE) {
+        throw std::logic_error("NetCenter needs the game's storage area: Saver has no site");
+    }
+    return *Saver::GLOBAL_SITE + std::string(kAsideArea);
+}
+
 std::string NetCenter::asideKey()
 {
+    const std::string area = asideArea();
     const std::string base(kUnreadableKey);
     std::string key = base;
-    for (int n = 2; !Saver::getAuto(key).isNothing(); ++n) {
+    for (int n = 2; !Saver::get(area, key).isNothing(); ++n) {
         key = fmt::format("{}_{}", base, n);
     }
     return key;
@@ -291,8 +300,8 @@ void NetCenter::unreadable(const Value& stored, bool fromSlot)
     Alert::yes(kErrorTitle, kGetError);
     try {
         const std::string key = asideKey();
-        Saver::saveAuto(key, stored);
-        Log::warning("NetCenter: the unreadable record is kept under \"{}\"", key);
+        Saver::save(asideArea(), key, stored);
+        Log::warning("NetCenter: the unreadable record is kept under \"{}\" in the area \"{}\"", key, asideArea());
     } catch (const std::exception& error) {
         // It stays where it was, and the next start finds it there again.
         Log::error("NetCenter: the unreadable record could not be moved aside: {}", error.what());

@@ -36,9 +36,13 @@ public:
     static constexpr std::string_view NET = "net";
 
     // The local storage key of the record, and the key an unreadable record is moved aside to (then
-    // "_2", "_3" after it, so that none is written over).
+    // "_2", "_3" after it, so that none is written over). The copies set aside live in an area of
+    // their own beside the game's (its name followed by kAsideArea), which a wipe leaves alone.
     static constexpr std::string_view kMasterKey = "master";
     static constexpr std::string_view kUnreadableKey = "master_unreadable";
+    static constexpr std::string_view kAsideArea = "_unreadable";
+    // The storage area of the copies set aside.
+    static std::string asideArea();
 
     static Ref<NetCenter> getIns() { return getInstanceOrCreate<NetCenter>(); }
 
@@ -90,7 +94,7 @@ private:
     void loadLocal();
     void loadFromPortal();
     void loadResult(portal::PortalEvent& event);
-    // Tells the player, keeps the stored form under a free key beside the record and lets the place it
+    // Tells the player, keeps the stored form under a free key of the aside area and lets the place it
     // came from begin a new game; the load's callback is dropped.
     void unreadable(const runtime::core::Value& stored, bool fromSlot);
     static std::string asideKey();

@@ -126,6 +126,8 @@ protected:
         NetCenter::getIns()->load([] { ADD_FAILURE() << "a failed load completed"; });
     }
     std::string slotData(int index) const { return portal->slot(index).data; }
+    // A copy of an unreadable record kept under the key.
+    static Value setAside(const std::string& key) { return Saver::get(NetCenter::asideArea(), key); }
 
     static Ref<MasterVo> record() { return Game::currentMaster(); }
     static bool inputOn()
@@ -143,6 +145,16 @@ protected:
             }
         }
         return open;
+    }
+    void closeDialogs()
+    {
+        const auto open = common::system::AppLayer::app()->LAYER_PANEL->children();
+        for (const auto& child : open) {
+            if (auto dialog = std::dynamic_pointer_cast<common::view::alert::YesPanel>(child)) {
+                dialog->showOut();
+            }
+        }
+        settle();
     }
     // A stored record of a game with 777 coins and the given fields replaced.
     static Value storedGame(const std::vector<std::pair<std::string, Value>>& changes = {})
@@ -238,20 +250,14 @@ TEST_F(NetCenterTest, AStoredRecordThatCannotBeReadIsMovedAsideAndTheNextStartBe
         EXPECT_FALSE(load(net)) << "the player stays on the title screen";
         EXPECT_EQ(record(), nullptr) << "nothing of it is used";
         EXPECT_THAT(dialogs(), ElementsAre(kGetError));
-        const auto open = common::system::AppLayer::app()->LAYER_PANEL->children();
-        for (const auto& child : open) {
-            if (auto dialog = std::dynamic_pointer_cast<common::view::alert::YesPanel>(child)) {
-                dialog->showOut();
-            }
-        }
-        settle();
+        closeDialogs();
         kept.push_back(runtime::core::json::stringify(stored));
 
         ASSERT_TRUE(load(net)) << "the next start";
         EXPECT_EQ(record()->money1(), 500) << "a new game";
     }
     // Each one is kept, none over another.
-    const auto aside = [](const std::string& key) { return runtime::core::json::stringify(Saver::getAuto(key)); };
+    const auto aside = [](const std::string& key) { return runtime::core::json::stringify(setAside(key)); };
     EXPECT_EQ(aside(std::string(NetCenter::kUnreadableKey)), kept[0]);
     for (std::size_t i = 1; i < kept.size(); ++i) {
         EXPECT_EQ(aside(std::string(NetCenter::kUnreadableKey) + "_" + std::to_string(i + 1)), kept[i]);
@@ -307,10 +313,16 @@ TEST_F(NetCenterTest, TasksCardsAndGarmentsWithoutARowStayInTheRecord)
 TEST_F(NetCenterTest, TheWipeEmptiesTheStorageTellsThePlayerAndStopsThePointer)
 {
     auto& net = start("local", "net");
+    Saver::saveAuto("master", Value("{broken"));
+    EXPECT_FALSE(load(net));
+    closeDialogs();
     ASSERT_TRUE(load(net));
     ASSERT_TRUE(save(net));
+    Saver::saveAuto("playop", Value(true));
     net.remove();
     EXPECT_TRUE(Saver::getAuto("master").isNothing());
+    EXPECT_TRUE(Saver::getAuto("playop").isNothing()) << "the opening movie plays again";
+    EXPECT_EQ(setAside(std::string(NetCenter::kUnreadableKey)), Value("{broken")) << "the copy set aside stays";
     EXPECT_THAT(dialogs(), ElementsAre(Dialog{"删除档案", "档案已经被清除，请刷新页面重新游戏。"}));
     EXPECT_FALSE(inputOn());
 }
@@ -437,7 +449,7 @@ TEST_F(NetCenterTest, AnUnreadableSlotIsKeptBesideTheLocalRecordAndTheSlotStarts
     EXPECT_FALSE(loadSlot(net, 1));
     EXPECT_THAT(dialogs(), ElementsAre(kGetError));
     host->frames(1);
-    EXPECT_EQ(Saver::getAuto(NetCenter::kUnreadableKey), Value("{not json"));
+    EXPECT_EQ(setAside(std::string(NetCenter::kUnreadableKey)), Value("{not json"));
     EXPECT_TRUE(slotData(1).empty());
 
     ASSERT_TRUE(loadSlot(net, 1)) << "the next start takes the emptied slot";
