@@ -19,6 +19,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -528,6 +529,9 @@ TEST_F(NetCenterTest, TheNameCheckStartsTheToolsOnceAndAnswersCleanOrBanned)
     check("Lina");
     check("大坏蛋");
     check("B a d girl");
+    const auto started = std::count_if(
+        heard.begin(), heard.end(), [](const portaltest::Heard& h) { return h.type == "tools:init_service"; });
+    EXPECT_EQ(started, 1) << "the tools start with the first check only";
     EXPECT_THAT(verdicts,
         ElementsAre(std::pair<std::string, bool>{"Lina", true}, std::pair<std::string, bool>{"大坏蛋", false},
             std::pair<std::string, bool>{"B a d girl", false}));

@@ -57,7 +57,8 @@ protected:
         tkit::utils::core::registerFrameworkClasses();
         stage = make<runtime::display::Stage>(800, 600);
         host = std::make_unique<runtime::host::headless::HeadlessHost>(stage);
-        stage->addChild(common::center::StartUpCenter::startUp(stage, true));
+        // With the tips and the pointer images, as the game starts: the street's doors use both.
+        stage->addChild(common::center::StartUpCenter::startUp(stage, true, true, true));
         readSkin();
         sheets["levels"] = R"({"datas": [{"exp": 100}, {"exp": 110}, {"exp": 120}, {"exp": 150}]})";
         // The coin exchange's rate.
@@ -65,6 +66,7 @@ protected:
         build();
         Game::getIns()->master = newRecord();
     }
+    void TearDown() override { EXPECT_EQ(host->errors(), 0u) << "uncaught errors"; }
 
     // The hub's own skin file, over the skins its dialogs need.
     static void readSkin()

@@ -15,9 +15,15 @@
 #include "mirel/panel/start/OPPanel.h"
 #include "mirel/panel/start/StaffPanel.h"
 #include "mirel/panel/start/StartPanel.h"
+#include "portal/PortalEvent.h"
+#include "portal/device/Fault.h"
+#include "portal/device/LocalTime.h"
+#include "runtime/core/Clock.h"
 #include "tgu/TGUWaitingPanel.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -188,6 +194,15 @@ TEST_P(StartModes, StartSetsTheClockOrLogsInThenLoadsAndLeadsANewPlayerToTheName
     seenBefore();
     constexpr std::int32_t kStartUp = 1000;
     common::driver::ClockDriver::getInstance()->setTimestamp(kStartUp);
+    // The portal's server keeps a time of its own, a day and an hour ahead of this device's.
+    constexpr double kServerAhead = 90000;
+    stage->addEventListener(
+        portal::PortalEvent::SERVER_TIME,
+        [](runtime::core::Event& event) {
+            auto& time = static_cast<portal::PortalEvent&>(event);
+            time.data = Value(portal::device::LocalTime::format(runtime::core::Clock::wallSeconds() + kServerAhead));
+        },
+        false, 1000);
     const auto title = showTitle();
     clickOn(*title->ui->btn_start);
     host->frames(1);
@@ -202,8 +217,9 @@ TEST_P(StartModes, StartSetsTheClockOrLogsInThenLoadsAndLeadsANewPlayerToTheName
         << "the waiting panel left once the base garments were ready";
     switch (row.clock) {
     case ModeRow::Server:
+        EXPECT_NEAR(clock(), portaltest::kWallStart + kServerAhead, 5);
+        break;
     case ModeRow::Device:
-        // Both read this device's clock, the portal through its server time.
         EXPECT_NEAR(clock(), portaltest::kWallStart, 5);
         break;
     case ModeRow::Untouched:
@@ -252,6 +268,58 @@ TEST_F(StartPanelTest, ARecordThatCannotBeReadKeepsThePlayerOnTheTitleAndTheNext
     clickOn(*title->ui->btn_start);
     host->frames(2);
     EXPECT_EQ(stacked<CharaNamePanel>(), 1);
+}
+
+TEST_F(StartPanelTest, APortalLoadThatFailsLeavesTheStartPressableAndTheNextStartOpensTheSlots)
+{
+    build("portal", "net");
+    seenBefore();
+    const auto title = showTitle();
+    struct Failure {
+        const char* what;
+        std::function<void()> fail;
+        // Whether the save-slot window opens, for the player to pick the slot.
+        bool picks;
+        std::string told;
+    };
+    const Failure failures[] = {
+        {"the slots cannot be read", [this] { portal->failNext(portal::device::Fault::ReadFailed); }, false,
+            "游戏读取存档出错！请检查网络并重试。"},
+        {"the account is refused", [this] { portal->failNext(portal::device::Fault::AccountRefused); }, false,
+            "账号错误：账号异常"},
+        {"the slot's record cannot be read",
+            [this] {
+                portal->saveToSlot("Lina LV:9", "{not json", false, 0);
+                host->frames(1);
+            },
+            true, "游戏读取存档出错！请检查网络并重试。"},
+    };
+    bool loggedIn = false;
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.what);
+        failure.fail();
+        clickOn(*title->ui->btn_start);
+        host->frames(1);
+        if (!std::exchange(loggedIn, true)) {
+            logInThroughTheWindow();
+        }
+        if (failure.picks) {
+            pickFirstSlot();
+        }
+        host->frames(2);
+        EXPECT_EQ(stacked<CharaNamePanel>(), 0);
+        const auto told = top<common::view::alert::YesPanel>();
+        ASSERT_NE(told, nullptr);
+        EXPECT_EQ(told->ui->text_content->text(), failure.told);
+        EXPECT_FALSE(title->starting()) << "the start is over, so it can be pressed again";
+        settle();
+        clickOn(*told->ui->btn_yes);
+        settle();
+    }
+    clickOn(*title->ui->btn_start);
+    pickFirstSlot();
+    host->frames(2);
+    EXPECT_EQ(stacked<CharaNamePanel>(), 1) << "a new game in the emptied slot";
 }
 
 TEST_F(StartPanelTest, APlayerPastTheFirstTaskGoesToTheHubStreetAndTheTitleIsGone)
