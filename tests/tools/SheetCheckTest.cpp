@@ -48,10 +48,10 @@ const std::map<std::string, std::string> kSheets = {
     {"fashions", R"({"fashions": [{"type": "清新"}]})"},
 };
 
-// Colours as a list, types and a scale in a table; 清新 is left to the two garments that name it.
+// Colours as a list, types, a style and a scale in a table; the prose names 优雅, which is no word.
 constexpr const char* kWords = R"(# Words
 
-Every garment speaks these words, 清新 among them.
+Every garment speaks these words, and none is 优雅.
 
 ## Colours
 
@@ -61,6 +61,7 @@ Every garment speaks these words, 清新 among them.
 |---|---|
 | 衬衫 | shirts |
 | 半身裙 | skirts |
+| 清新 | a style |
 | 成熟,甜美 | a scale |
 )";
 
@@ -142,7 +143,7 @@ TEST_F(SheetCheckTest, EveryIdLayerAreaStoryAndPictureARowNamesIsThere)
             {"data/cards.json: card 6 (春日): no picture 'data/card/6.png'",
                 "data/cards.json: card 6 (春日): no picture 'data/card/6_1.png'"}},
         {"cards", "addType", R"("温柔")", 0,
-            {"data/cards.json: card 5 (春日): its bonus '温柔' is no bonus kind and no word of the sheets"}},
+            {"data/cards.json: card 5 (春日): its bonus '温柔' is no bonus kind and not in WORDS.md"}},
         {"titles", "getTask", R"("12")", 0,
             {"data/titles.json: title 1 (新人): granted by task '12', which is not there"}},
         {"setting", "area", R"("area_hat")", 1,
@@ -153,7 +154,7 @@ TEST_F(SheetCheckTest, EveryIdLayerAreaStoryAndPictureARowNamesIsThere)
         {"setting2", "dress_fx", R"([{"上衣": [30, 45]}])", 0,
             {"data/setting2.json: \"dress_fx\": the sub-menu 上衣 shows layer 45, which is not there"}},
         {"fashions", "type", R"("华丽")", 0,
-            {"data/fashions.json: the word of the day '华丽' is in no garment, no task and not in WORDS.md",
+            {"data/fashions.json: the word of the day '华丽' is not in WORDS.md",
                 "data/fashions.json: '华丽': no picture 'data/fashions/华丽.png'"}},
     };
     for (const Case& c : cases) {
@@ -164,17 +165,26 @@ TEST_F(SheetCheckTest, EveryIdLayerAreaStoryAndPictureARowNamesIsThere)
     }
 }
 
-TEST_F(SheetCheckTest, AWordThatOneRowAloneNamesAndThePageDoesNotListIsSuspect)
+TEST_F(SheetCheckTest, EveryWordARowNamesIsOnTheWordsPage)
 {
-    // 清新 is on no list, yet two garments name it; 优雅 one task alone.
+    // 优雅, which the page does not list, named by a task and by both garments: each row is a fault.
     change("tasks", "needStyle", R"([{"name": "清新", "value": 1}, {"name": "优雅", "value": 1}])");
+    Value clothes = runtime::core::json::parse(kSheets.at("clothes"));
+    for (Value& row : clothes["clothes"].asArray()) {
+        row["type_style"].asArray().push_back(Value("优雅"));
+    }
+    // A base garment's empty type is no word.
+    clothes["clothes"].asArray().at(1)["type"] = Value("");
+    write("data/clothes.json", runtime::core::json::stringify(clothes));
     EXPECT_THAT(check(),
-        ElementsAre("data/tasks.json: task 10 (第一天): the word '优雅' is in no other row and not in "
-                    "WORDS.md"));
+        UnorderedElementsAre("data/clothes.json: garment 1 (白衬衫): the word '优雅' is not in WORDS.md",
+            "data/clothes.json: garment 2 (蓝裙): the word '优雅' is not in WORDS.md",
+            "data/tasks.json: task 10 (第一天): the word '优雅' is not in WORDS.md"));
 
     // A scale's two ends are two words, each judged alone.
-    change("clothes", "type_value", R"([{"name": "华丽,简约", "value": 3}])", 1);
-    EXPECT_THAT(check(), UnorderedElementsAre(HasSubstr("'优雅'"), HasSubstr("'华丽'"), HasSubstr("'简约'")));
+    write("data/clothes.json", kSheets.at("clothes"));
+    change("clothes", "type_value", R"([{"name": "成熟,简约", "value": 3}])", 1);
+    EXPECT_THAT(check(), UnorderedElementsAre(HasSubstr("'优雅'"), HasSubstr("'简约'")));
 }
 
 TEST_F(SheetCheckTest, ASheetTheGameRefusesIsOneFaultNamingItsFileAndRow)
@@ -201,7 +211,7 @@ TEST_F(SheetCheckTest, ASheetTheGameRefusesIsOneFaultNamingItsFileAndRow)
 TEST(SheetWords, ThePageGivesItsTablesFirstCellsAndItsListLines)
 {
     EXPECT_THAT(contentcheck::SheetCheck::readWords(kWords),
-        UnorderedElementsAre("白色", "蓝色", "衬衫", "半身裙", "成熟", "甜美"));
+        UnorderedElementsAre("白色", "蓝色", "衬衫", "半身裙", "清新", "成熟", "甜美"));
 }
 
 // --- skins --------------------------------------------------------------------------------------

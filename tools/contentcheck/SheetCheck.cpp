@@ -91,7 +91,7 @@ struct SheetCheck::Words {
             }
         }
     }
-    bool known(std::string_view word) const { return page.count(word) != 0 || named.count(word) != 0; }
+    bool known(std::string_view word) const { return page.count(word) != 0; }
 };
 
 SheetCheck::SheetCheck(fs::path contentFolder, IsStory isStory, Fault fault)
@@ -188,9 +188,10 @@ void SheetCheck::run()
     checkGarments(words);
     checkTasks(words);
     for (const auto& [word, rows] : words.named) {
-        if (rows.size() == 1 && words.page.count(word) == 0) {
-            fault(rows.front().sheet,
-                fmt::format("{}: the word '{}' is in no other row and not in {}", rows.front().row, word, kWordsPage));
+        if (!words.known(word)) {
+            for (const auto& [sheet, row] : rows) {
+                fault(sheet, fmt::format("{}: the word '{}' is not in {}", row, word, kWordsPage));
+            }
         }
     }
     checkCards(words);
@@ -276,7 +277,7 @@ void SheetCheck::checkCards(const Words& words)
         }
         if (!mirel::data::CardAddType::isBonusKind(row.addType) && !words.known(row.addType)) {
             fault(DataCenter::kCards,
-                fmt::format("{}: its bonus '{}' is no bonus kind and no word of the sheets", card, row.addType));
+                fmt::format("{}: its bonus '{}' is no bonus kind and not in {}", card, row.addType, kWordsPage));
         }
     }
 }
@@ -355,8 +356,7 @@ void SheetCheck::checkFashions(const Words& words)
     for (const auto& [type, row] : Table::fashions()) {
         ++rows_;
         if (!words.known(row.type)) {
-            fault(DataCenter::kFashions,
-                fmt::format("the word of the day '{}' is in no garment, no task and not in {}", row.type, kWordsPage));
+            fault(DataCenter::kFashions, fmt::format("the word of the day '{}' is not in {}", row.type, kWordsPage));
         }
         if (!hasPicture(row.picture())) {
             fault(DataCenter::kFashions, fmt::format("'{}': no picture '{}'", row.type, row.picture()));

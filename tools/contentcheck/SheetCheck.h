@@ -2,12 +2,11 @@
 // The checks of the agency game's data sheets: the eight sheets of the data folder are read as the game
 // reads them at start-up (a sheet the game refuses is one fault, naming the file and the row), then every
 // garment, task, card, layer, rectangle, story and picture that a row names must be there, and every
-// word that a garment or a task names must mean something.
+// word that a garment or a task names must be on the words page, the vocabulary the game is written in
+// (an empty word, such as a base garment's type, is no word).
 //
-// A word means something when the words page lists it, or when another row names it too: the sheets may
-// grow their own words, but a word that one row alone names and the page does not list is taken for a
-// slip of the pen. The page's words are the first cells of its tables and the items of its lines that
-// are lists ("粉色, 白色"), each split at commas ("成熟,甜美" gives two).
+// The page's words are the first cells of its tables and the items of its lines that are lists
+// ("粉色, 白色"), each split at commas ("成熟,甜美" gives two).
 
 #include <filesystem>
 #include <functional>
