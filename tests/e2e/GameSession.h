@@ -4,7 +4,9 @@
 
 #include "Driver.h"
 
+#include "runtime/audio/Mixer.h"
 #include "runtime/core/Clock.h"
+#include "runtime/core/MainQueue.h"
 #include "runtime/core/Value.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/Game.h"
@@ -24,7 +26,24 @@ class GameSession : public ::testing::Test {
 protected:
     using Value = runtime::core::Value;
 
-    void TearDown() override { std::filesystem::remove_all(data_); }
+    void TearDown() override
+    {
+        // A floating message still rising when the process ends keeps the message centre alive past it, which the leak
+        // check reports: let the messages finish.
+        if (host_) {
+            host_->advance(10000);
+        }
+        // A sound still loading holds its listeners, and so the player that waits for it: the loads
+        // running on the workers end, and their results are delivered.
+        auto& queue = runtime::core::MainQueue::instance();
+        do {
+            queue.waitForJobs();
+            queue.drain();
+        } while (queue.jobsInFlight() > 0 || queue.pending() > 0);
+        // A tune still playing holds its sound and what it was loaded from.
+        runtime::audio::Mixer::instance().stopAll();
+        std::filesystem::remove_all(data_);
+    }
 
     // Starts the game with these options after the data folder's.
     void start(const runtime::host::Game& game, std::vector<std::string> words = {})

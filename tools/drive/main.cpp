@@ -4,8 +4,10 @@
 #include "Driver.h"
 #include "Games.h"
 
+#include "runtime/audio/Mixer.h"
 #include "runtime/core/Clock.h"
 #include "runtime/core/Convert.h"
+#include "runtime/core/MainQueue.h"
 #include "runtime/core/Random.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/headless/HeadlessHost.h"
@@ -85,5 +87,13 @@ int main(int argc, char** argv)
         }
         std::cout << driver.execute(line) << std::endl; // flushed: whoever drives waits for each answer
     }
+    // The game ends with its input: the loads still running on the workers are delivered and the sounds
+    // stop, so that a sound still loading, which holds whatever waits for it, does not outlive the game.
+    auto& queue = runtime::core::MainQueue::instance();
+    do {
+        queue.waitForJobs();
+        queue.drain();
+    } while (queue.jobsInFlight() > 0 || queue.pending() > 0);
+    runtime::audio::Mixer::instance().stopAll();
     return 0;
 }

@@ -65,6 +65,9 @@ protected:
         mirel::MIRELProject::serviceHold = portal;
     }
     ~NetCenterTest() override { mirel::MIRELProject::serviceHold = nullptr; }
+    // A floating message still rising when the process ends keeps the message centre alive past it, which the leak
+    // check reports: let the messages finish.
+    void TearDown() override { host->advance(10000); }
 
     // The sheets with these two modes, and the saving layer made over them.
     NetCenter& start(const std::string& saveMode, const std::string& apiMode)

@@ -46,6 +46,8 @@ using runtime::core::Ref;
 
 // A fade of a panel, and a step past it.
 constexpr std::int64_t kPastFadeMs = 350;
+// Long enough for every floating message to rise, fade and go.
+constexpr std::int64_t kMessagesOverMs = 10000;
 
 const std::filesystem::path kContent = MIREL_CONTENT;
 
@@ -66,7 +68,13 @@ protected:
         build();
         Game::getIns()->master = newRecord();
     }
-    void TearDown() override { EXPECT_EQ(host->errors(), 0u) << "uncaught errors"; }
+    void TearDown() override
+    {
+        // A floating message still rising when the process ends keeps the message centre alive past it, which the leak
+        // check reports: let the messages finish.
+        host->advance(kMessagesOverMs);
+        EXPECT_EQ(host->errors(), 0u) << "uncaught errors";
+    }
 
     // The hub's own skin file, over the skins its dialogs need.
     static void readSkin()

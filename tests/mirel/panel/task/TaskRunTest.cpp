@@ -141,7 +141,13 @@ protected:
         tkit::utils::broadcast::GlobalBroadcast::addEventListener(
             mirel::Game::ROLE_INFO_CHANGE, {broadcasts.get(), &Heard::heard});
     }
-    void TearDown() override { runtime::audio::Mixer::instance().stopAll(); }
+    void TearDown() override
+    {
+        // A floating message still rising when the process ends keeps the message centre alive past it, which the leak
+        // check reports: let the messages finish.
+        host->advance(10000);
+        runtime::audio::Mixer::instance().stopAll();
+    }
 
     // "trace_mode" of the settings, the sheets built again.
     void traceMode(int mode)
