@@ -35,11 +35,7 @@ protected:
         }
         // A sound still loading holds its listeners, and so the player that waits for it: the loads
         // running on the workers end, and their results are delivered.
-        auto& queue = runtime::core::MainQueue::instance();
-        do {
-            queue.waitForJobs();
-            queue.drain();
-        } while (queue.jobsInFlight() > 0 || queue.pending() > 0);
+        runtime::core::MainQueue::instance().settle();
         // A tune still playing holds its sound and what it was loaded from.
         runtime::audio::Mixer::instance().stopAll();
         std::filesystem::remove_all(data_);

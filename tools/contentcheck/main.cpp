@@ -120,11 +120,7 @@ int main(int argc, char** argv)
         std::cout << '\n';
     }
     // Building frames started loads of their sounds: let them end before the program does.
-    auto& queue = runtime::core::MainQueue::instance();
-    while (queue.jobsInFlight() > 0 || queue.pending() > 0) {
-        queue.waitForJobs();
-        queue.drain();
-    }
+    runtime::core::MainQueue::instance().settle();
     if (folders.empty()) {
         std::cerr << "contentcheck: no content to check\n";
         return 1;

@@ -89,11 +89,7 @@ int main(int argc, char** argv)
     }
     // The game ends with its input: the loads still running on the workers are delivered and the sounds
     // stop, so that a sound still loading, which holds whatever waits for it, does not outlive the game.
-    auto& queue = runtime::core::MainQueue::instance();
-    do {
-        queue.waitForJobs();
-        queue.drain();
-    } while (queue.jobsInFlight() > 0 || queue.pending() > 0);
+    runtime::core::MainQueue::instance().settle();
     runtime::audio::Mixer::instance().stopAll();
     return 0;
 }

@@ -58,6 +58,14 @@ std::size_t MainQueue::jobsInFlight() const
     return jobs_;
 }
 
+void MainQueue::settle()
+{
+    do {
+        waitForJobs();
+        drain();
+    } while (jobsInFlight() > 0 || pending() > 0);
+}
+
 void MainQueue::waitForJobs()
 {
     std::unique_lock lock(mutex_);

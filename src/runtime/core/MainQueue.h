@@ -36,6 +36,9 @@ public:
     // boundary), and the tasks behind it stay queued.
     std::size_t drain();
     std::size_t pending() const;
+    // On the game thread: lets every job in flight end and runs what they delivered, and what that
+    // started, until nothing is in flight or waiting.
+    void settle();
 
 private:
     MainQueue() = default;

@@ -23,11 +23,7 @@ protected:
     {
         while (clip.currentFrame() < frame) {
             stage_->hostEnterFrame();
-            auto& queue = core::MainQueue::instance();
-            do {
-                queue.waitForJobs();
-                queue.drain();
-            } while (queue.jobsInFlight() > 0 || queue.pending() > 0);
+            core::MainQueue::instance().settle();
         }
     }
     // The art of a symbol's child; asked for only once the test has played, so as not to read it early.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
+#include <vector>
 
 using runtime::core::MainQueue;
 
@@ -31,4 +33,32 @@ TEST(MainQueue, WorkFromAWorkerRunsOnDrainAndWakesTheHost)
     EXPECT_EQ(queue.drain(), 1U);
     EXPECT_EQ(ran, 3);
     queue.setWakeHandler(nullptr);
+}
+
+TEST(MainQueue, SettleRunsWhatJobsDeliverAndWhatThatStartsUntilNothingIsLeft)
+{
+    MainQueue& queue = MainQueue::instance();
+    std::vector<std::string> ran;
+    std::vector<std::thread> workers;
+    // A worker's result starts a second job, whose result posts one more task.
+    queue.beginJob();
+    workers.emplace_back([&] {
+        queue.endJob([&] {
+            ran.emplace_back("first");
+            queue.beginJob();
+            workers.emplace_back([&] {
+                queue.endJob([&] {
+                    ran.emplace_back("second");
+                    queue.post([&] { ran.emplace_back("posted"); });
+                });
+            });
+        });
+    });
+    queue.settle();
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "posted"}));
+    EXPECT_EQ(queue.jobsInFlight(), 0U);
+    EXPECT_EQ(queue.pending(), 0U);
 }

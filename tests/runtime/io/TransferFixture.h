@@ -91,14 +91,7 @@ protected:
     }
 
     // Lets every job in flight end and runs what they delivered, including what that started.
-    static void settle()
-    {
-        auto& queue = runtime::core::MainQueue::instance();
-        do {
-            queue.waitForJobs();
-            queue.drain();
-        } while (queue.jobsInFlight() > 0 || queue.pending() > 0);
-    }
+    static void settle() { runtime::core::MainQueue::instance().settle(); }
 
     std::filesystem::path root;
     std::filesystem::path content;
