@@ -5,7 +5,6 @@
 
 #include "GameSession.h"
 
-#include "common/center/SoundCenter.h"
 #include "mirel/MIRELProject.h"
 #include "mirel/net/NetCenter.h"
 #include "portal/device/DevicePortal.h"
@@ -42,15 +41,6 @@ constexpr const char* kSaved = "游戏自动保存成功!";
 
 class MirelJourney : public e2e::GameSession {
 protected:
-    // The music player keeps the tune it plays: it is stopped, and its fade runs out in the session's end.
-    void TearDown() override
-    {
-        if (tkit::utils::core::Singleton::hasIns<common::center::SoundCenter>()) {
-            common::center::SoundCenter::getInstance()->bgmStop();
-        }
-        GameSession::TearDown();
-    }
-
     void startGame(std::vector<std::string> words = {}) { start(mirel::MIRELProject::game(), std::move(words)); }
 
     // Waits until the button can be clicked and clicks it.
