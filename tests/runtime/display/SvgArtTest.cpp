@@ -76,10 +76,13 @@ TEST(SvgArt, AFrameThatNeedsAPictureStillUnderWayTakesItFromTheWorker)
         arts.push_back(SvgArt::parse(artText(40)));
         arts.back()->prepare(kScale);
     }
-    EXPECT_EQ(queue.jobsInFlight(), SvgArt::kPreparedAtOnce) << "the last one waits for a free worker";
+    // A worker counts as free again only once the game thread has its picture, so however quickly the
+    // running ones end, the last one is not started: their pictures are all that arrives meanwhile.
+    queue.waitForJobs();
+    EXPECT_EQ(queue.pending(), SvgArt::kPreparedAtOnce) << "the last one waits for a free worker";
     std::vector<std::uint32_t> expected = drawn(SvgArt::parse(artText(40)));
     for (const auto& art : arts) {
-        EXPECT_EQ(drawn(art), expected); // the running ones waited for, the waiting one drawn here
+        EXPECT_EQ(drawn(art), expected); // the finished ones taken from their workers, the waiting one drawn here
         EXPECT_TRUE(art->hasPicture(kScale));
     }
     deliver();
