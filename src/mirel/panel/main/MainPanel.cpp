@@ -41,7 +41,7 @@ void MainPanel::init()
     EnterFrameDriver::getInstance()->regist({this, &MainPanel::movefix});
     common::center::SoundCenter::getInstance()->bgmPlay(kMusic);
     // The bar sits on the skin at the place it keeps on every screen; over the hub it goes on top.
-    addChild(ui->ui_info);
+    carryStatusBar(*this);
     ui->ui_info->btn_card->setTip(kCardTip);
     ui->ui_info->btn_card->onClick({this, &MainPanel::cardHandler});
     const auto& builds = ui->mc_front;
@@ -49,6 +49,20 @@ void MainPanel::init()
     builds->btn_mall->onClick({this, &MainPanel::mallHandler});
     builds->btn_home->onClick({this, &MainPanel::homeHandler});
     tutorialChecks();
+}
+
+void MainPanel::carryStatusBar(runtime::display::DisplayObjectContainer& screen)
+{
+    screen.addChild(getIns()->ui->ui_info);
+}
+
+void MainPanel::returnStatusBar(runtime::display::DisplayObjectContainer& screen)
+{
+    const auto hub = getIns();
+    const auto& bar = hub->ui->ui_info;
+    if (bar->parent() == &screen) {
+        hub->addChild(bar);
+    }
 }
 
 void MainPanel::reset() { EnterFrameDriver::getInstance()->remove({this, &MainPanel::movefix}); }

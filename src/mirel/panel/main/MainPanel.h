@@ -45,6 +45,13 @@ public:
 
     static Ref<MainPanel> getIns() { return tkit::utils::core::Singleton::getInstanceOrCreate<MainPanel>(); }
 
+    // Every full screen reached from the street carries the one status bar on top of its own display: it
+    // takes the bar on each show.
+    static void carryStatusBar(runtime::display::DisplayObjectContainer& screen);
+    // A screen that is discarded gives the bar back to the street first, so that the bar outlives it; a
+    // screen that does not hold the bar gives nothing back.
+    static void returnStatusBar(runtime::display::DisplayObjectContainer& screen);
+
     Ref<MainPanelUI> ui;
     Range arrFront{-20, -211, 252, 322};
     Range arrMid{-92, -162, 147, 184};

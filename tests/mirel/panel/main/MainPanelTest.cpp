@@ -23,6 +23,7 @@
 #include "runtime/display/Stage.h"
 #include "runtime/host/headless/HeadlessHost.h"
 #include "tkit/display/NetImg.h"
+#include "tkit/display/QoSprite.h"
 #include "tkit/driver/EnterFrameDriver.h"
 #include "tkit/utils/core/Registration.h"
 
@@ -404,6 +405,28 @@ TEST_F(HubStreet, TheTopUpButtonOnlyEverSaysItIsUnderConstruction)
         EXPECT_EQ(common::center::PopCenter::getInstance()->panels().back(), hub);
     }
     EXPECT_EQ(player().money2(), money);
+}
+
+TEST_F(HubStreet, AScreenThatCarriedTheBarAndIsDiscardedGivesItBackAlive)
+{
+    auto hub = visit();
+    const auto bar = hub->ui->ui_info;
+    auto screen = make<tkit::display::QoSprite>();
+    stage->addChild(screen);
+    MainPanel::carryStatusBar(*screen);
+    EXPECT_EQ(bar->parent(), screen.get());
+    MainPanel::returnStatusBar(*screen);
+    screen->dispose();
+    EXPECT_EQ(bar->parent(), hub.get());
+    player().setMoney1(4321);
+    Game::sendRoleChangeEvent();
+    host->advance(100);
+    EXPECT_EQ(bar->text_money1->text(), "4321") << "the bar still hears the record change";
+
+    // A screen that does not hold the bar leaves it where it is.
+    auto other = make<tkit::display::QoSprite>();
+    MainPanel::returnStatusBar(*other);
+    EXPECT_EQ(bar->parent(), hub.get());
 }
 
 } // namespace
