@@ -23,6 +23,8 @@
 #include "mirel/panel/start/OPPanelUI.h"
 #include "mirel/panel/start/StaffPanelUI.h"
 #include "mirel/panel/start/StartPanelUI.h"
+#include "mirel/panel/story/StoryPanelUI.h"
+#include "mirel/panel/story/StoryTaskItem.h"
 #include "mirel/panel/task/TaskStartPanelUI.h"
 #include "mirel/view/FlashShowEffect.h"
 #include "mirel/view/PoseMan.h"
@@ -52,6 +54,8 @@ void registerClasses()
     runtime::core::Registry::add<panel::dress::DressBoxUI>("net.tesmo.mirel.panel.dress.DressBoxUI");
     runtime::core::Registry::add<panel::dress::DressListItem>("net.tesmo.mirel.panel.dress.DressListItem");
     runtime::core::Registry::add<panel::dress::DressTopListItem>("net.tesmo.mirel.panel.dress.DressTopListItem");
+    runtime::core::Registry::add<panel::story::StoryPanelUI>("net.tesmo.mirel.panel.story.StoryPanelUI");
+    runtime::core::Registry::add<panel::story::StoryTaskItem>("net.tesmo.mirel.panel.story.StoryTaskItem");
     runtime::core::Registry::add<panel::main::RoleInfoUI>("net.tesmo.mirel.panel.main.RoleInfoUI");
     runtime::core::Registry::add<panel::money::ChangeMoneyPanelUI>("net.tesmo.mirel.panel.money.ChangeMoneyPanelUI");
     runtime::core::Registry::add<panel::setting::SettingPanelUI>("net.tesmo.mirel.panel.setting.SettingPanelUI");
