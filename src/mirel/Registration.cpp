@@ -6,6 +6,9 @@
 #include "mirel/element/MasterVo.h"
 #include "mirel/element/TaskVo.h"
 #include "mirel/element/WorkerVo.h"
+#include "mirel/panel/card/CardListItem.h"
+#include "mirel/panel/card/CardListPanelUI.h"
+#include "mirel/panel/card/CardViewPanelUI.h"
 #include "mirel/panel/dress/DressBoxUI.h"
 #include "mirel/panel/dress/DressListItem.h"
 #include "mirel/panel/dress/DressPanelUI.h"
@@ -57,6 +60,9 @@ void registerClasses()
     runtime::core::Registry::add<panel::story::StoryPanelUI>("net.tesmo.mirel.panel.story.StoryPanelUI");
     runtime::core::Registry::add<panel::story::StoryTaskItem>("net.tesmo.mirel.panel.story.StoryTaskItem");
     runtime::core::Registry::add<panel::main::RoleInfoUI>("net.tesmo.mirel.panel.main.RoleInfoUI");
+    runtime::core::Registry::add<panel::card::CardListPanelUI>("net.tesmo.mirel.panel.card.CardListPanelUI");
+    runtime::core::Registry::add<panel::card::CardListItem>("net.tesmo.mirel.panel.card.CardListItem");
+    runtime::core::Registry::add<panel::card::CardViewPanelUI>("net.tesmo.mirel.panel.card.CardViewPanelUI");
     runtime::core::Registry::add<panel::money::ChangeMoneyPanelUI>("net.tesmo.mirel.panel.money.ChangeMoneyPanelUI");
     runtime::core::Registry::add<panel::setting::SettingPanelUI>("net.tesmo.mirel.panel.setting.SettingPanelUI");
     runtime::core::Registry::add<panel::start::StartPanelUI>("net.tesmo.mirel.panel.start.StartPanelUI");

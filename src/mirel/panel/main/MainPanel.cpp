@@ -6,6 +6,7 @@
 #include "common/view/alert/Alert.h"
 #include "mirel/Game.h"
 #include "mirel/element/MasterVo.h"
+#include "mirel/panel/card/CardListPanel.h"
 #include "mirel/panel/dress/DressPanel.h"
 #include "mirel/view/GuideMovie.h"
 #include "tkit/driver/EnterFrameDriver.h"
@@ -80,7 +81,7 @@ void MainPanel::homeHandler()
     common::center::PopCenter::POP(room);
 }
 
-void MainPanel::cardHandler() { common::view::alert::Alert::showMsg(kComingSoon); }
+void MainPanel::cardHandler() { card::CardListPanel::getIns()->popInWith(getIns()); }
 
 std::array<double, 2> MainPanel::layerPosition(const Range& range, double x, double y, double w, double h)
 {
