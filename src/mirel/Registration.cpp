@@ -9,6 +9,8 @@
 #include "mirel/panel/card/CardListItem.h"
 #include "mirel/panel/card/CardListPanelUI.h"
 #include "mirel/panel/card/CardViewPanelUI.h"
+#include "mirel/panel/company/CharaUI.h"
+#include "mirel/panel/company/CompanyPanelUI.h"
 #include "mirel/panel/dress/DressBoxUI.h"
 #include "mirel/panel/dress/DressListItem.h"
 #include "mirel/panel/dress/DressPanelUI.h"
@@ -60,6 +62,8 @@ void registerClasses()
     runtime::core::Registry::add<panel::story::StoryPanelUI>("net.tesmo.mirel.panel.story.StoryPanelUI");
     runtime::core::Registry::add<panel::story::StoryTaskItem>("net.tesmo.mirel.panel.story.StoryTaskItem");
     runtime::core::Registry::add<panel::main::RoleInfoUI>("net.tesmo.mirel.panel.main.RoleInfoUI");
+    runtime::core::Registry::add<panel::company::CompanyPanelUI>("net.tesmo.mirel.panel.company.CompanyPanelUI");
+    runtime::core::Registry::add<panel::company::CharaUI>("net.tesmo.mirel.panel.company.CharaUI");
     runtime::core::Registry::add<panel::card::CardListPanelUI>("net.tesmo.mirel.panel.card.CardListPanelUI");
     runtime::core::Registry::add<panel::card::CardListItem>("net.tesmo.mirel.panel.card.CardListItem");
     runtime::core::Registry::add<panel::card::CardViewPanelUI>("net.tesmo.mirel.panel.card.CardViewPanelUI");

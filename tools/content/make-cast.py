@@ -10,6 +10,10 @@ out takes the group of the same id from <who>-base.svg, the figure's resting par
 colour classes are written into every picture, so each one is whole on its own and a colour is
 changed in one place. Each result is content/mirel/story/img/chara_<who>_<expression>.png.svg.
 
+The heroine's portrait beside the agency's lists, content/mirel/data/card/0_2.png.svg, is her smiling
+story portrait drawn smaller, so that she is drawn once: the same figure, scaled into 240 by 336, her
+bottom centre at the picture's.
+
 With --check nothing is written: the script fails if a picture is not what its sources make, so a
 picture edited by hand or a source changed without a run is caught.
 """
@@ -22,6 +26,9 @@ from svgsource import ART, ROOT, palette_style, parse, tag
 
 CAST = ART / "cast"
 PICTURES = ROOT / "content" / "mirel" / "story" / "img"
+CARDS = ROOT / "content" / "mirel" / "data" / "card"
+# The heroine's list portrait: her story portrait of this expression, at this scale.
+LIST_PORTRAIT = ("nvzhu", "smile", 0.6)
 
 EXPRESSIONS = {
     "nvzhu": ["smile", "surprise", "worry"],
@@ -73,21 +80,36 @@ def compose(who, expression):
     return ET.tostring(body, encoding="unicode") + "\n"
 
 
+def scaled(picture, scale):
+    """The picture's text drawn at a scale: the same viewBox in a smaller frame."""
+    root = ET.fromstring(picture)
+    width = round(float(root.get("width")) * scale)
+    height = round(float(root.get("height")) * scale)
+    root.set("width", str(width))
+    root.set("height", str(height))
+    root.insert(0, ET.Comment(f" The heroine beside the agency's lists: her story portrait at {width} by {height}. "))
+    ET.indent(root, space="  ")
+    return ET.tostring(root, encoding="unicode") + "\n"
+
+
 def main():
     arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     arguments.add_argument("--check", action="store_true", help="only compare; write nothing")
     options = arguments.parse_args()
-    stale = []
+    files = {}
     for who, expressions in EXPRESSIONS.items():
         for expression in expressions:
-            target = PICTURES / f"chara_{who}_{expression}.png.svg"
-            text = compose(who, expression)
-            if options.check:
-                if not target.exists() or target.read_text(encoding="utf-8") != text:
-                    stale.append(target.relative_to(ROOT))
-            else:
-                target.parent.mkdir(parents=True, exist_ok=True)
-                target.write_text(text, encoding="utf-8")
+            files[PICTURES / f"chara_{who}_{expression}.png.svg"] = compose(who, expression)
+    who, expression, scale = LIST_PORTRAIT
+    files[CARDS / "0_2.png.svg"] = scaled(files[PICTURES / f"chara_{who}_{expression}.png.svg"], scale)
+    stale = []
+    for target, text in files.items():
+        if options.check:
+            if not target.exists() or target.read_text(encoding="utf-8") != text:
+                stale.append(target.relative_to(ROOT))
+        else:
+            target.parent.mkdir(parents=True, exist_ok=True)
+            target.write_text(text, encoding="utf-8")
     if stale:
         sys.exit("not what their sources make (run tools/content/make-cast.py):\n  "
                  + "\n  ".join(map(str, stale)))
