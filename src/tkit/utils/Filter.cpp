@@ -3,6 +3,8 @@
 #include "runtime/display/BlurFilter.h"
 #include "runtime/display/GlowFilter.h"
 
+#include <algorithm>
+
 namespace tkit::utils {
 
 using runtime::core::make;
@@ -39,14 +41,25 @@ void Filter::lightBorder(DisplayObject& obj, std::uint32_t color, int length)
     append(obj, outerGlow(color, length, kLightStrength));
 }
 
-void Filter::discoloration(DisplayObject& obj) { append(obj, make<ColorMatrixFilter>(kGreyMatrix)); }
+bool Filter::isGreyOut(const runtime::core::Ref<BitmapFilter>& filter)
+{
+    const auto matrix = std::dynamic_pointer_cast<ColorMatrixFilter>(filter);
+    return matrix && matrix->matrix == kGreyMatrix;
+}
+
+void Filter::discoloration(DisplayObject& obj)
+{
+    const auto& filters = obj.filters();
+    if (std::none_of(filters.begin(), filters.end(), isGreyOut)) {
+        append(obj, make<ColorMatrixFilter>(kGreyMatrix));
+    }
+}
 
 void Filter::colorration(DisplayObject& obj)
 {
     std::vector<runtime::core::Ref<BitmapFilter>> kept;
     for (const auto& filter : obj.filters()) {
-        auto matrix = std::dynamic_pointer_cast<ColorMatrixFilter>(filter);
-        if (!matrix || matrix->matrix[0] != kGreyMatrix[0]) {
+        if (!isGreyOut(filter)) {
             kept.push_back(filter);
         }
     }

@@ -17,6 +17,8 @@ public:
     // Each appends an outer glow after the filters already there.
     static void bitBorder(runtime::display::DisplayObject& obj, std::uint32_t color);
     static void lightBorder(runtime::display::DisplayObject& obj, std::uint32_t color, int length = 4);
+    // Appends the grey-out matrix, once: an object that is grey already stays as it is, so that a screen
+    // may grey a control on every show without piling filters up.
     static void discoloration(runtime::display::DisplayObject& obj);
     // Removes every grey-out matrix, keeping the other filters in their order.
     static void colorration(runtime::display::DisplayObject& obj);
@@ -25,6 +27,7 @@ public:
     static void clean(runtime::display::DisplayObject& obj);
 
 private:
+    static bool isGreyOut(const runtime::core::Ref<runtime::display::BitmapFilter>& filter);
     static void append(
         runtime::display::DisplayObject& obj, const runtime::core::Ref<runtime::display::BitmapFilter>& filter);
 };

@@ -35,12 +35,8 @@ TEST(Filter, GreyOutComesOffWhateverTimesItWasPut)
     auto obj = make<runtime::display::Sprite>();
     auto glow = make<GlowFilter>();
     auto tint = make<ColorMatrixFilter>();
-    obj->setFilters({glow});
-    Filter::discoloration(*obj);
-    obj->setFilters({obj->filters()[0], obj->filters()[1], tint});
-    Filter::discoloration(*obj);
-    ASSERT_EQ(obj->filters().size(), 4U);
-    EXPECT_EQ(std::dynamic_pointer_cast<ColorMatrixFilter>(obj->filters()[1])->matrix, Filter::kGreyMatrix);
+    obj->setFilters(
+        {glow, make<ColorMatrixFilter>(Filter::kGreyMatrix), tint, make<ColorMatrixFilter>(Filter::kGreyMatrix)});
     Filter::colorration(*obj);
     ASSERT_EQ(obj->filters().size(), 2U);
     // The object keeps copies of what it is given: compare by kind and values.
@@ -48,6 +44,26 @@ TEST(Filter, GreyOutComesOffWhateverTimesItWasPut)
     auto left = std::dynamic_pointer_cast<ColorMatrixFilter>(obj->filters()[1]);
     ASSERT_NE(left, nullptr);
     EXPECT_EQ(left->matrix, ColorMatrixFilter::kIdentity);
+}
+
+TEST(Filter, GreyingWhatIsGreyAlreadyAddsNothing)
+{
+    auto obj = make<runtime::display::Sprite>();
+    obj->setFilters({make<GlowFilter>()});
+    Filter::discoloration(*obj);
+    Filter::discoloration(*obj);
+    ASSERT_EQ(obj->filters().size(), 2U);
+    EXPECT_NE(std::dynamic_pointer_cast<GlowFilter>(obj->filters()[0]), nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<ColorMatrixFilter>(obj->filters()[1])->matrix, Filter::kGreyMatrix);
+    // Another colour matrix is no grey-out: the grey still goes on after it, once.
+    auto other = make<runtime::display::Sprite>();
+    other->setFilters({make<ColorMatrixFilter>()});
+    Filter::discoloration(*other);
+    Filter::discoloration(*other);
+    EXPECT_EQ(other->filters().size(), 2U);
+    Filter::colorration(*obj);
+    Filter::discoloration(*obj);
+    EXPECT_EQ(obj->filters().size(), 2U);
 }
 
 TEST(Filter, BlurReplacesAllAndZeroLeavesNone)
