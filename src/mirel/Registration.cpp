@@ -30,6 +30,8 @@
 #include "mirel/panel/start/StartPanelUI.h"
 #include "mirel/panel/story/StoryPanelUI.h"
 #include "mirel/panel/story/StoryTaskItem.h"
+#include "mirel/panel/task/TaskItem.h"
+#include "mirel/panel/task/TaskPanelUI.h"
 #include "mirel/panel/task/TaskStartPanelUI.h"
 #include "mirel/view/FlashShowEffect.h"
 #include "mirel/view/PoseMan.h"
@@ -52,6 +54,8 @@ void registerClasses()
     runtime::core::Registry::add<panel::review::ReviewPanelUI>("net.tesmo.mirel.panel.review.ReviewPanelUI");
     runtime::core::Registry::add<panel::dress::TaskTipUI>("net.tesmo.mirel.panel.dress.TaskTipUI");
     runtime::core::Registry::add<panel::task::TaskStartPanelUI>("net.tesmo.mirel.panel.task.TaskStartPanelUI");
+    runtime::core::Registry::add<panel::task::TaskPanelUI>("net.tesmo.mirel.panel.task.TaskPanelUI");
+    runtime::core::Registry::add<panel::task::TaskItem>("net.tesmo.mirel.panel.task.TaskItem");
     runtime::core::Registry::add<panel::grade::GradePanelUI>("net.tesmo.mirel.panel.grade.GradePanelUI");
     runtime::core::Registry::add<panel::main::MainPanelUI>("net.tesmo.mirel.panel.main.MainPanelUI");
     runtime::core::Registry::add<panel::main::MainBuildsUI>("net.tesmo.mirel.panel.main.MainBuildsUI");
