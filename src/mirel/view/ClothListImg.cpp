@@ -7,6 +7,7 @@
 #include "runtime/geom/Matrix.h"
 #include "tkit/display/BitFactory.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mirel::view {
@@ -78,6 +79,19 @@ void ClothListImg::show()
     const runtime::geom::Rectangle& size = sizeArea();
     dis->setWidth(size.width);
     dis->setHeight(size.height);
+}
+
+void ClothListImg::showIn(
+    tkit::ui::containers::QoImgContainer& box, const runtime::core::Ref<ClothListImg>& picture, double padding)
+{
+    box.reset();
+    const double boxWidth = box.width() - 2 * padding;
+    const double boxHeight = box.height() - 2 * padding;
+    const double scale = std::min({1.0, boxWidth / picture->width(), boxHeight / picture->height()});
+    picture->setScaleX(scale);
+    picture->setScaleY(scale);
+    box.loadImg(picture, false, false);
+    picture->setPosition((box.width() - picture->width() * scale) / 2, (box.height() - picture->height() * scale) / 2);
 }
 
 } // namespace mirel::view

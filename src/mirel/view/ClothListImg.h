@@ -9,6 +9,7 @@
 #include "mirel/view/PoseMan.h"
 #include "runtime/display/Bitmap.h"
 #include "tkit/ui/UIComponent.h"
+#include "tkit/ui/containers/QoImgContainer.h"
 
 #include <cstdint>
 #include <string>
@@ -34,6 +35,12 @@ public:
     runtime::core::Ref<runtime::display::Bitmap> dis;
     // The cache name of the picture.
     std::string bitname;
+
+    // Shows the picture in the box, scaled down to fit `padding` inside it on every side (never up) and
+    // centred. The picture keeps its fixed size whatever it is asked to measure, so it is scaled here
+    // rather than by the box.
+    static void showIn(
+        tkit::ui::containers::QoImgContainer& box, const runtime::core::Ref<ClothListImg>& picture, double padding);
 
 protected:
     void constructed() override;

@@ -53,24 +53,9 @@ void DressListItem::onData(const runtime::core::Value& datum)
         return;
     }
     text_name->setText(cloth_->name());
-    showThumbnail(make<view::ClothListImg>(cloth_->id));
+    view::ClothListImg::showIn(*container_img, make<view::ClothListImg>(cloth_->id), kImgPadding);
     mc_rq->gotoAndStop(cloth_->rqFlag());
     refresh();
-}
-
-void DressListItem::showThumbnail(const Ref<view::ClothListImg>& thumbnail)
-{
-    // The thumbnail keeps its fixed size whatever it is asked to measure, so it is scaled here: down to
-    // fit inside the box, never up, and centred.
-    container_img->reset();
-    const double boxWidth = container_img->width() - 2 * kImgPadding;
-    const double boxHeight = container_img->height() - 2 * kImgPadding;
-    const double scale = std::min({1.0, boxWidth / thumbnail->width(), boxHeight / thumbnail->height()});
-    thumbnail->setScaleX(scale);
-    thumbnail->setScaleY(scale);
-    container_img->loadImg(thumbnail, false, false);
-    thumbnail->setPosition((container_img->width() - thumbnail->width() * scale) / 2,
-        (container_img->height() - thumbnail->height() * scale) / 2);
 }
 
 void DressListItem::setFigure(const Ref<view::PoseMan>& figure)

@@ -53,7 +53,6 @@ public:
         (btn_sele, mc_on, mc_rq, text_name, btn_switch, container_img), (), ())
 
 private:
-    void showThumbnail(const Ref<view::ClothListImg>& thumbnail);
     void selectHandler();
     void switchHandler();
     // The figure's part on the garment's main layer, when the garment is worn.

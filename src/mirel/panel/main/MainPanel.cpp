@@ -8,6 +8,7 @@
 #include "mirel/element/MasterVo.h"
 #include "mirel/panel/card/CardListPanel.h"
 #include "mirel/panel/dress/DressPanel.h"
+#include "mirel/panel/mall/MallPanel.h"
 #include "mirel/view/GuideMovie.h"
 #include "tkit/driver/EnterFrameDriver.h"
 #include "tkit/utils/Counter.h"
@@ -70,7 +71,11 @@ void MainPanel::reset() { EnterFrameDriver::getInstance()->remove({this, &MainPa
 
 void MainPanel::companyHandler() { common::view::alert::Alert::showMsg(kComingSoon); }
 
-void MainPanel::mallHandler() { common::view::alert::Alert::showMsg(kComingSoon); }
+void MainPanel::mallHandler()
+{
+    showOut();
+    common::center::PopCenter::POP(mall::MallPanel::getIns());
+}
 
 void MainPanel::homeHandler()
 {

@@ -65,9 +65,10 @@ public:
     // After a show-out: the layers stop following the pointer.
     void reset() override;
 
-    // The agency building, the clothes shop and the card library are not open to the player yet: their door
-    // or button says so with a floating message, each from the one place that is to open its screen.
+    // The agency building and the card library are not open to the player yet: their door or button says
+    // so with a floating message, each from the one place that is to open its screen.
     void companyHandler();
+    // Shows the street out and opens the clothes shop.
     void mallHandler();
     void cardHandler();
     // Shows the street out and opens the dressing room in free mode.
