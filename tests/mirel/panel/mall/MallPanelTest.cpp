@@ -3,11 +3,9 @@
 // shut, the pages kept through a purchase, the box and the entries, and what a visit leaves for the next.
 
 #include "../../FloatingMessages.h"
-#include "../../element/PlayerRecordFixture.h"
-#include "../main/HubSkin.h"
+#include "../StreetScreenFixture.h"
 
 #include "common/center/PopCenter.h"
-#include "common/center/StartUpCenter.h"
 #include "common/driver/ClockDriver.h"
 #include "common/view/alert/YesNoPanel.h"
 #include "common/view/alert/YesNoPanelUI.h"
@@ -17,23 +15,16 @@
 #include "mirel/panel/mall/MallMenuItem.h"
 #include "mirel/panel/mall/MallPanel.h"
 #include "mirel/panel/mall/MallStock.h"
-#include "runtime/clip/ClipReader.h"
-#include "runtime/clip/Library.h"
-#include "runtime/core/Clock.h"
 #include "runtime/display/ColorMatrixFilter.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/headless/HeadlessHost.h"
-#include "runtime/io/Storage.h"
 #include "tkit/utils/Saver.h"
 #include "tkit/utils/broadcast/GlobalBroadcast.h"
-#include "tkit/utils/core/Registration.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace mirel_test {
@@ -50,9 +41,6 @@ using Ids = std::vector<std::int32_t>;
 
 constexpr std::int64_t kPastFadeMs = 350;
 constexpr std::int64_t kPastSlideMs = 600;
-constexpr std::int64_t kMessagesOverMs = 10000;
-
-const std::filesystem::path kContent = MIREL_CONTENT;
 
 // A garment row of the sheet: every garment lies on its sub-menu's layer, and every layer's thumbnail
 // is cut from one rectangle.
@@ -63,28 +51,11 @@ std::string garment(int id, int rq, int money, int layer)
         std::to_string(id) + R"(.png", "layer": )" + std::to_string(layer) + "}]}";
 }
 
-class Mall : public PlayerRecordFixture {
+class Mall : public StreetScreenFixture {
 protected:
     void SetUp() override
     {
-        runtime::core::Clock::useVirtual();
-        tkit::utils::core::registerFrameworkClasses();
-        stage = make<runtime::display::Stage>(800, 600);
-        host = std::make_unique<runtime::host::headless::HeadlessHost>(stage);
-        stage->addChild(common::center::StartUpCenter::startUp(stage, true, true, true));
-        auto& library = *runtime::clip::Library::shared();
-        for (const char* clip : {"controls.clip", "app.clip", "mall.clip"}) {
-            runtime::clip::ClipReader::readFile(library, kContent / "skins" / clip, kContent);
-        }
-        readHubSkin();
-
-        folder = std::filesystem::temp_directory_path() /
-            ("mall-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        runtime::io::Storage::setDataFolder(folder);
-        tkit::utils::Saver::setGlobalSite("mirel");
-
+        startScreens({"mall.clip"});
         // Tops: 11 to 14, the last above the cap of a new title (200). Skirts: eight, two pages, their
         // prices in another order than the sheet's. Shoes: one owned from the start, one above the cap.
         // The guests' corner has a dress. Beauty has no sub-menus at all.
@@ -113,13 +84,6 @@ protected:
         Game::getIns()->master = newRecord();
         setClock(5000);
     }
-    void TearDown() override
-    {
-        host->advance(kMessagesOverMs);
-        EXPECT_EQ(host->errors(), 0u) << "uncaught errors";
-        std::filesystem::remove_all(folder);
-    }
-
     // The street first, as the game comes to the shop, then through its door.
     Ref<MallPanel> visit()
     {
@@ -131,11 +95,6 @@ protected:
         hub->mallHandler();
         host->advance(kPastFadeMs);
         return MallPanel::getIns();
-    }
-    void click(const runtime::display::DisplayObject& control)
-    {
-        const auto box = control.getBounds(stage.get());
-        host->click(box.x + box.width / 2, box.y + box.height / 2);
     }
     // Clicks a category's corner and lets the box slide in.
     void open(const Ref<tgu::ui::controller::QoLightButton>& entry)
@@ -211,10 +170,6 @@ protected:
     }
 
     mirel::element::MasterVo& player() { return *Game::currentMaster(); }
-
-    Ref<runtime::display::Stage> stage;
-    std::unique_ptr<runtime::host::headless::HeadlessHost> host;
-    std::filesystem::path folder;
 };
 
 TEST_F(Mall, AChosenCornerHidesTheEntriesSlidesTheBoxInAndOffersItsFirstSubMenu)
