@@ -1,6 +1,7 @@
 #include "mirel/panel/mall/MallShopUI.h"
 
 #include "mirel/panel/mall/MallStock.h"
+#include "tkit/event/UIEvent.h"
 
 namespace mirel::panel::mall {
 
@@ -21,6 +22,7 @@ void MallShopUI::onSkinComplete()
     requireChild(btn_close != nullptr, "btn_close");
     requireChild(btn_arq != nullptr, "btn_arq");
     requireChild(btn_ajg != nullptr, "btn_ajg");
+    requireChild(mc_empty != nullptr, "mc_empty");
     if (switch_top->buttons.size() < kCategories.size()) {
         requireChild(false, "switch_top/btn_" + std::to_string(switch_top->buttons.size() + 1));
     }
@@ -31,6 +33,8 @@ void MallShopUI::onSkinComplete()
     }
     switch_top->setValueArr(values);
     stepper_list->setList(list_mall);
+    list_mall->addEventListener(tkit::event::UIEvent::DATA_UPDATE, {this, &MallShopUI::shelfHandler});
+    shelfHandler();
     btn_arq->setText(kByPopularity);
     btn_ajg->setText(kByPrice);
     btn_arq->onClick({this, &MallShopUI::sortByPopularity});
@@ -58,6 +62,8 @@ void MallShopUI::shelve(const std::vector<std::int32_t>& ids)
     }
     list_mall->setDatas(Value(std::move(list)));
 }
+
+void MallShopUI::shelfHandler() { mc_empty->setVisible(list_mall->totalItems() == 0); }
 
 void MallShopUI::sortByPopularity()
 {

@@ -37,6 +37,8 @@ public:
     Ref<tgu::ui::controller::QoLightButton> btn_close;
     Ref<tgu::ui::controller::QoLightButton> btn_arq;
     Ref<tgu::ui::controller::QoLightButton> btn_ajg;
+    // The note shown while the shelf holds nothing.
+    Ref<runtime::display::DisplayObject> mc_empty;
 
     // The direction of the next sort of each kind: highest popularity first, cheapest first. Each flips
     // after its sort and outlives categories, sub-menus and visits.
@@ -44,7 +46,8 @@ public:
     bool ajg = true;
 
     // Every child is needed, the four tabs too: a skin without one fails naming it. Gives the tabs their
-    // values and captions, binds the stepper to the shelf and the sort buttons to the sorts.
+    // values and captions, binds the stepper to the shelf and the sort buttons to the sorts, and shows the
+    // empty shelf's note whenever the shelf's garments change to none.
     void onSkinComplete() override;
 
     // The shelf's garments from page 1, by popularity or by price in the direction of the flag, which
@@ -53,12 +56,13 @@ public:
     void sortByPrice();
 
     BOOST_DESCRIBE_CLASS(MallShopUI, (UIComponent),
-        (switch_top, list_leftMenu, list_mall, stepper_list, btn_close, btn_arq, btn_ajg), (), ())
+        (switch_top, list_leftMenu, list_mall, stepper_list, btn_close, btn_arq, btn_ajg, mc_empty), (), ())
 
 private:
     // The shelf's ids, as they are listed now.
     std::vector<std::int32_t> shelved() const;
     void shelve(const std::vector<std::int32_t>& ids);
+    void shelfHandler();
 };
 
 } // namespace mirel::panel::mall

@@ -190,6 +190,7 @@ TEST_F(Mall, AChosenCornerHidesTheEntriesSlidesTheBoxInAndOffersItsFirstSubMenu)
     // Not 14, above the title's cap; in the sheet's order.
     EXPECT_EQ(shelf(shop), (Ids{11, 12, 13}));
     EXPECT_EQ(page(shop), "1/1");
+    EXPECT_FALSE(box(shop).mc_empty->visible());
 
     chooseMenu(shop, 1);
     EXPECT_EQ(shelf(shop), (Ids{21, 22, 23, 24, 25, 26, 27, 28}));
@@ -215,6 +216,7 @@ TEST_F(Mall, ACategoryWithoutSubMenusOrASubMenuAllOwnedShowsAnEmptyShelfOnPageOn
         EXPECT_EQ(box(shop).switch_top->value().toString(), c.tab);
         EXPECT_EQ(menus(shop), c.menus);
         EXPECT_TRUE(shelf(shop).empty()) << "31 is owned and 32 is above the cap";
+        EXPECT_TRUE(box(shop).mc_empty->visible()) << "the empty shelf's note";
         EXPECT_EQ(page(shop), "1/1");
         EXPECT_FALSE(box(shop).stepper_list->btn_pre->enabled());
         EXPECT_FALSE(box(shop).stepper_list->btn_next->enabled());
