@@ -6,8 +6,11 @@
 #include "mirel/data/Table.h"
 #include "mirel/element/MasterVo.h"
 #include "mirel/panel/main/MainPanel.h"
+#include "mirel/panel/story/StoryPanel.h"
+#include "mirel/panel/task/TaskPanel.h"
 #include "mirel/view/GuideMovie.h"
 #include "runtime/core/Convert.h"
+#include "runtime/text/TextField.h"
 #include "tkit/utils/Filter.h"
 
 namespace mirel::panel::company {
@@ -61,7 +64,13 @@ void CompanyPanel::giftCheck()
     }
     const std::int32_t gift = data::Table::settings2().quick_fill.get();
     player.setMoney2(runtime::core::convert::clampToInt32(static_cast<double>(player.money2()) + gift));
-    addChild(make<view::GuideMovie>(Value(kGiftFlag)));
+    const auto guide = addChild(make<view::GuideMovie>(Value(kGiftFlag)));
+    if (guide->mv) {
+        // The clip tells the amount, which the sheet sets.
+        if (auto amount = std::dynamic_pointer_cast<runtime::text::TextField>(guide->mv->getChildByName(kGiftText))) {
+            amount->setText("+" + std::to_string(gift) + " " + kPremiumCoin);
+        }
+    }
     Game::sendRoleChangeEvent();
     // Kept in memory only: the record's next save stores it with the coins.
     player.spFlag[kGiftFlag] = Value(true);
@@ -79,10 +88,19 @@ void CompanyPanel::workDoor()
     }
 }
 
-// The screens behind the doors are not open to the player yet: each door says so.
-void CompanyPanel::storyHandler() { common::view::alert::Alert::showMsg(main::MainPanel::kComingSoon); }
+void CompanyPanel::storyHandler()
+{
+    showOut();
+    common::center::PopCenter::POP(story::StoryPanel::getIns());
+}
 
-void CompanyPanel::taskHandler() { common::view::alert::Alert::showMsg(main::MainPanel::kComingSoon); }
+void CompanyPanel::taskHandler()
+{
+    showOut();
+    common::center::PopCenter::POP(task::TaskPanel::getIns());
+}
+
+// The media screen is not open to the player yet: its door says so.
 
 void CompanyPanel::mediaHandler() { common::view::alert::Alert::showMsg(main::MainPanel::kComingSoon); }
 

@@ -18,6 +18,9 @@ public:
     static constexpr double kGuideAfterStep = 3;
     // The one-time mark of the first-title gift, which is also its tutorial clip's.
     static constexpr const char* kGiftFlag = "work";
+    // The gift clip's field for the amount, and what the player calls the premium coin.
+    static constexpr const char* kGiftText = "text_gift";
+    static constexpr const char* kPremiumCoin = "M币";
 
     static Ref<CompanyPanel> getIns() { return tkit::utils::core::Singleton::getInstanceOrCreate<CompanyPanel>(); }
 

@@ -7,6 +7,7 @@
 #include "mirel/Game.h"
 #include "mirel/element/MasterVo.h"
 #include "mirel/panel/card/CardListPanel.h"
+#include "mirel/panel/company/CompanyPanel.h"
 #include "mirel/panel/dress/DressPanel.h"
 #include "mirel/panel/mall/MallPanel.h"
 #include "mirel/view/GuideMovie.h"
@@ -69,7 +70,11 @@ void MainPanel::returnStatusBar(runtime::display::DisplayObjectContainer& screen
 
 void MainPanel::reset() { EnterFrameDriver::getInstance()->remove({this, &MainPanel::movefix}); }
 
-void MainPanel::companyHandler() { common::view::alert::Alert::showMsg(kComingSoon); }
+void MainPanel::companyHandler()
+{
+    showOut();
+    common::center::PopCenter::POP(company::CompanyPanel::getIns());
+}
 
 void MainPanel::mallHandler()
 {

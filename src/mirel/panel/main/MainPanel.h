@@ -65,11 +65,11 @@ public:
     // After a show-out: the layers stop following the pointer.
     void reset() override;
 
-    // The agency building and the card library are not open to the player yet: their door or button says
-    // so with a floating message, each from the one place that is to open its screen.
+    // Shows the street out and opens the agency.
     void companyHandler();
     // Shows the street out and opens the clothes shop.
     void mallHandler();
+    // Opens the card library over the street, which stays.
     void cardHandler();
     // Shows the street out and opens the dressing room in free mode.
     void homeHandler();

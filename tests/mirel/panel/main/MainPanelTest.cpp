@@ -77,7 +77,7 @@ protected:
         EXPECT_EQ(host->errors(), 0u) << "uncaught errors";
     }
 
-    // The hub's own skin file, over the skins its dialogs need.
+    // The hub's own skin file, over the skins its dialogs need, and the agency's, which its door opens.
     static void readSkin()
     {
         auto& library = *runtime::clip::Library::shared();
@@ -85,6 +85,7 @@ protected:
             runtime::clip::ClipReader::readFile(library, kContent / "skins" / clip, kContent);
         }
         readHubSkin();
+        readSkinWithoutGuides("company.clip");
     }
 
     Ref<MainPanel> visit()
