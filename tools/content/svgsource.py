@@ -1,6 +1,7 @@
 """What the scripts that compose Mirel's pictures from SVG sources share: the namespaces, the folders,
 reading a source, and the palette's colour classes."""
 
+import argparse
 import pathlib
 import sys
 import xml.etree.ElementTree as ET
@@ -45,3 +46,10 @@ def settle(files, left_over, check, script):
     for path, text in files.items():
         path.parent.mkdir(parents=True, exist_ok=True)
         path.write_text(text, encoding="utf-8")
+
+
+def check_only(doc):
+    """Whether the script was asked only to check (--check), its usage told by its docstring."""
+    arguments = argparse.ArgumentParser(description=doc.splitlines()[0])
+    arguments.add_argument("--check", action="store_true", help="only compare; write nothing")
+    return arguments.parse_args().check
