@@ -176,6 +176,8 @@ TEST_F(Mall, AChosenCornerHidesTheEntriesSlidesTheBoxInAndOffersItsFirstSubMenu)
 {
     auto shop = visit();
     const auto& ui = *shop->ui;
+    EXPECT_EQ(common::center::PopCenter::getInstance()->panels().back(), shop);
+    EXPECT_FALSE(MainPanel::getIns()->parent()) << "the street was shown out";
     EXPECT_FALSE(ui.btn_vip->visible()) << "the guests' corner is never shown";
     EXPECT_FALSE(box(shop).switch_top->buttons[0]->visible()) << "nor its tab";
     EXPECT_DOUBLE_EQ(ui.ui_shop->x(), MallPanel::kShopShutX);
