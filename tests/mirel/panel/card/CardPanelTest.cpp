@@ -3,35 +3,26 @@
 // it the poster (again too), and what closing each leaves behind.
 
 #include "../../FloatingMessages.h"
-#include "../../element/PlayerRecordFixture.h"
-#include "../main/HubSkin.h"
+#include "../StreetScreenFixture.h"
 
 #include "common/center/PopCenter.h"
-#include "common/center/StartUpCenter.h"
 #include "mirel/Game.h"
 #include "mirel/panel/card/CardListItem.h"
 #include "mirel/panel/card/CardListPanel.h"
 #include "mirel/panel/card/CardViewPanel.h"
 #include "mirel/panel/main/MainPanel.h"
-#include "runtime/clip/ClipReader.h"
-#include "runtime/clip/Library.h"
-#include "runtime/core/Clock.h"
 #include "runtime/display/ColorMatrixFilter.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/headless/HeadlessHost.h"
-#include "runtime/io/Storage.h"
 #include "tkit/display/NetImg.h"
 #include "tkit/utils/Saver.h"
 #include "tkit/utils/broadcast/GlobalBroadcast.h"
-#include "tkit/utils/core/Registration.h"
 #include "tkit/utils/core/Singleton.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace mirel_test {
@@ -47,36 +38,16 @@ using runtime::core::Ref;
 using Ids = std::vector<std::int32_t>;
 
 constexpr std::int64_t kPastFadeMs = 350;
-constexpr std::int64_t kMessagesOverMs = 10000;
 // Sleeves on a page of the album.
 constexpr int kPageSize = 8;
 constexpr const char* kSaved = "游戏自动保存成功!";
 
-const std::filesystem::path kContent = MIREL_CONTENT;
-
-class Cards : public PlayerRecordFixture {
+class Cards : public StreetScreenFixture {
 protected:
     void SetUp() override
     {
-        runtime::core::Clock::useVirtual();
-        tkit::utils::core::registerFrameworkClasses();
-        stage = make<runtime::display::Stage>(800, 600);
-        host = std::make_unique<runtime::host::headless::HeadlessHost>(stage);
-        stage->addChild(common::center::StartUpCenter::startUp(stage, true, true, true));
-        auto& library = *runtime::clip::Library::shared();
-        for (const char* clip : {"controls.clip", "app.clip", "card.clip"}) {
-            runtime::clip::ClipReader::readFile(library, kContent / "skins" / clip, kContent);
-        }
-        readHubSkin();
-
-        folder = std::filesystem::temp_directory_path() /
-            ("card-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        runtime::io::Storage::setDataFolder(folder);
-        tkit::utils::Saver::setGlobalSite("mirel");
-
-        // Twenty cards, of every bonus kind and a style; a test gives the player the ones it needs.
+        startScreens({"card.clip"});
+        // Twenty cards, of two bonus kinds and a style; a test gives the player the ones it needs.
         std::string rows;
         for (int id = 1; id <= 20; ++id) {
             const char* kind = id % 5 == 0 ? "优雅" : (id % 2 == 0 ? "money" : "exp");
@@ -87,17 +58,9 @@ protected:
         sheets["cards"] = R"({"cards": [)" + rows + "]}";
         build();
         Game::getIns()->master = newRecord();
-        MainPanel::getIns();
         common::center::PopCenter::POP(MainPanel::getIns());
         host->advance(kPastFadeMs);
     }
-    void TearDown() override
-    {
-        host->advance(kMessagesOverMs);
-        EXPECT_EQ(host->errors(), 0u) << "uncaught errors";
-        std::filesystem::remove_all(folder);
-    }
-
     static mirel::element::MasterVo& player() { return *Game::currentMaster(); }
     static void own(const Ids& ids)
     {
@@ -106,11 +69,6 @@ protected:
         }
     }
 
-    void click(const runtime::display::DisplayObject& control)
-    {
-        const auto box = control.getBounds(stage.get());
-        host->click(box.x + box.width / 2, box.y + box.height / 2);
-    }
     // The status bar's card button, as the player opens the album from the street.
     Ref<CardListPanel> openAlbum()
     {
@@ -184,10 +142,6 @@ protected:
         }
         return count;
     }
-
-    std::unique_ptr<runtime::host::headless::HeadlessHost> host;
-    Ref<runtime::display::Stage> stage;
-    std::filesystem::path folder;
 };
 
 TEST_F(Cards, TheCardButtonOpensTheAlbumOverTheStreetInTheOrderOfTheIds)
@@ -198,6 +152,7 @@ TEST_F(Cards, TheCardButtonOpensTheAlbumOverTheStreetInTheOrderOfTheIds)
     EXPECT_TRUE(MainPanel::getIns()->parent()) << "the street stays underneath";
     EXPECT_EQ(album->openPanel, MainPanel::getIns());
     EXPECT_EQ(shown(*album), (Ids{1, 2, 10})) << "ids as numbers, not as texts";
+    ASSERT_TRUE(sleeve(*album, 1));
     EXPECT_EQ(picture(*sleeve(*album, 1)->container_img), "data/card/1.png");
 }
 
@@ -274,6 +229,7 @@ TEST_F(Cards, ACardsViewShowsItsPictureNameBonusAndStory)
         EXPECT_EQ(card->ui->text_name->text(), "卡" + std::to_string(id));
         EXPECT_EQ(card->ui->text_buff->text(), bonus);
         EXPECT_EQ(card->ui->text_info->text(), "第" + std::to_string(id) + "张卡的故事");
+        EXPECT_EQ(picture(*card->ui->container_img), "data/card/" + std::to_string(id) + ".png");
         EXPECT_EQ(greyFilters(*card->ui->btn_set), 0) << "no poster yet";
         click(*card->ui->btn_close);
         host->advance(kPastFadeMs);
@@ -312,6 +268,33 @@ TEST_F(Cards, SettingThePosterTellsTheStatusBarSavesAndComesBackEvenWhenItIsTheP
     }
     EXPECT_EQ(picture(*MainPanel::getIns()->ui->ui_info->container_img), "data/card/7_1.png")
         << "the status bar shows the new poster";
+}
+
+TEST_F(Cards, RoundsThroughTheAlbumAndItsViewsLeaveNothingBehind)
+{
+    for (int id = 1; id <= 12; ++id) {
+        own({id});
+    }
+    // Each way out of a view walked twice first: the poster's picture, the save and the messages make what
+    // they keep for later on their first runs.
+    constexpr int kSettled = 4;
+    std::size_t settled = 0;
+    for (int round = 1; round <= 20; ++round) {
+        auto album = openAlbum();
+        album->ui->slider_card->setValueScale(1);
+        auto card = openCard(*album, 10);
+        ASSERT_TRUE(card);
+        click(*(round % 2 == 0 ? card->ui->btn_set : card->ui->btn_close));
+        host->advance(kPastFadeMs);
+        card = nullptr;
+        click(*album->ui->btn_close);
+        album = nullptr;
+        host->advance(kMessagesOverMs);
+        if (round == kSettled) {
+            settled = runtime::core::Object::live();
+        }
+    }
+    EXPECT_EQ(runtime::core::Object::live(), settled);
 }
 
 } // namespace
