@@ -34,6 +34,7 @@ EXPRESSIONS = {
     "nvzhu": ["smile", "surprise", "worry"],
     "jingling": ["smile", "proud", "pout"],
     "susu": ["worry", "hope", "delight"],
+    "lin": ["nervous", "smile", "delight"],
     "xiaoyu": ["worry", "smile", "delight"],
 }
 

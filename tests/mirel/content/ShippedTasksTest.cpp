@@ -4,12 +4,14 @@
 // that the brief no longer wins fails here.
 
 #include "mirel/data/SheetFixture.h"
+#include "mirel/data/Table.h"
 #include "mirel/element/ClothVo.h"
 #include "mirel/element/TaskVo.h"
 #include "mirel/panel/grade/GradeRules.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +21,7 @@
 
 namespace {
 
+using mirel::data::Table;
 using mirel::element::ClothVo;
 using mirel::element::TaskVo;
 using mirel::panel::grade::GradeRules;
@@ -60,6 +63,27 @@ protected:
         // No word of the day: the brief must win on its own.
         return GradeRules(record, "", GradeRules::Settings::fromSheets()).count(parts, false);
     }
+
+    // What the garments that a player has neither from the start nor from the first task cost in the shop.
+    static std::int32_t priceAfterTheFirstTask(const std::vector<std::int32_t>& garments)
+    {
+        const auto& owned = Table::settings2().default_clothes.get();
+        const auto& awarded = Table::task(Table::settings2().start_task.get())->award;
+        std::int32_t price = 0;
+        for (const auto id : garments) {
+            if (std::count(owned.begin(), owned.end(), id) == 0 &&
+                std::count(awarded.begin(), awarded.end(), id) == 0) {
+                price += Table::cloth(id)->money;
+            }
+        }
+        return price;
+    }
+
+    // The coins a player holds once the first task is done: the new record's and the first task's fee.
+    static std::int32_t coinsAfterTheFirstTask()
+    {
+        return Table::settings2().first_money1.get() + Table::task(Table::settings2().start_task.get())->money;
+    }
 };
 
 // The base outfit: body, the long straight hair and the flats; underwear is sent away by what covers it.
@@ -75,6 +99,24 @@ TEST_F(ShippedTasksTest, TheFirstTaskIsWonByItsBriefAndLostByTheOfficeLook)
     const auto office = grade(start, {kBody, kHair, 201, 301, kFlats});
     EXPECT_FALSE(office.passed()) << office.point;
     EXPECT_LT(office.point, brief.point);
+}
+
+TEST_F(ShippedTasksTest, TheReadingNightIsWonByAnOutfitThePlayerCanHaveThen)
+{
+    const std::int32_t readingNight = 102;
+    // The oatmeal cable jumper and the caramel plaid skirt from the start, Mary-Janes, and the bob with its
+    // pearl pin from the shop: beige and brown, plaid, a little pearl, a skirt for standing to read in.
+    const std::vector<std::int32_t> brief = {kBody, 2003, 205, 3002, 5001};
+    EXPECT_LE(priceAfterTheFirstTask(brief), coinsAfterTheFirstTask());
+    const auto dressed = grade(readingNight, brief);
+    EXPECT_TRUE(dressed.passed()) << dressed.point;
+    // The office look, and the lace blouse with the pink floral skirt that the dressing room opens with.
+    for (const auto& look : {std::vector<std::int32_t>{kBody, kHair, 201, 301, kFlats},
+             std::vector<std::int32_t>{kBody, kHair, 202, 3001, 5001}}) {
+        const auto result = grade(readingNight, look);
+        EXPECT_FALSE(result.passed()) << result.point;
+        EXPECT_LT(result.point, dressed.point);
+    }
 }
 
 } // namespace
