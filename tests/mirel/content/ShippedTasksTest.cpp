@@ -84,6 +84,17 @@ protected:
     {
         return Table::settings2().first_money1.get() + Table::task(Table::settings2().start_task.get())->money;
     }
+
+    // What a new player owns, with the garments that the tasks finished before have given.
+    static std::vector<std::int32_t> ownedAfter(const std::vector<std::int32_t>& finished)
+    {
+        auto owned = Table::settings2().default_clothes.get();
+        for (const auto task : finished) {
+            const auto& award = TaskVo(task).award();
+            owned.insert(owned.end(), award.begin(), award.end());
+        }
+        return owned;
+    }
 };
 
 // The base outfit: body, the long straight hair and the flats; underwear is sent away by what covers it.
@@ -99,6 +110,47 @@ TEST_F(ShippedTasksTest, TheFirstTaskIsWonByItsBriefAndLostByTheOfficeLook)
     const auto office = grade(start, {kBody, kHair, 201, 301, kFlats});
     EXPECT_FALSE(office.passed()) << office.point;
     EXPECT_LT(office.point, brief.point);
+}
+
+// A later task's brief against what its player owns by then: the outfit of the brief's words passes, the
+// outfits the dressing room opens with (and the brief's near miss) do not.
+struct LaterTask {
+    std::int32_t task;
+    const char* brief;
+    std::vector<std::int32_t> finishedBefore;
+    std::vector<std::int32_t> passing;
+    std::vector<std::vector<std::int32_t>> failing;
+};
+
+TEST_F(ShippedTasksTest, LaterTasksAreWonByTheirBriefsFromWhatThePlayerOwnsByThen)
+{
+    // The outfit the dressing room puts on once the first task is done, over the base hair.
+    const std::vector<std::int32_t> room = {kBody, kHair, 202, 3001, 5001};
+    const std::vector<LaterTask> tasks = {
+        {103, "interview: the lavender-bow blouse, grey trousers, the pearl necklace, strapped shoes", {101, 102},
+            {kBody, kHair, 201, 301, 6002, 5001},
+            {room, {kBody, kHair, 201, 301, kFlats}, {kBody, kHair, 201, 301, kFlats, 6002}}},
+        {301, "bakery window: the oatmeal cable knit over the pink floral skirt, lace socks", {101, 102},
+            {kBody, kHair, 205, 3001, 5001, 5004}, {room}},
+        {302, "wedding fair: the lavender-bow blouse, the floral skirt, bowed shoes", {101, 102},
+            {kBody, kHair, 201, 3001, 5001}, {room, {kBody, kHair, 201, 301, kFlats}}},
+        {303, "café uniform: the striped tee, trousers to run about in", {101, 102}, {kBody, kHair, 203, 301, 5001},
+            {room}},
+    };
+    for (const auto& each : tasks) {
+        SCOPED_TRACE(each.brief);
+        const auto owned = ownedAfter(each.finishedBefore);
+        for (const auto garment : each.passing) {
+            EXPECT_NE(std::find(owned.begin(), owned.end(), garment), owned.end()) << "not owned yet: " << garment;
+        }
+        const auto brief = grade(each.task, each.passing);
+        EXPECT_TRUE(brief.passed()) << brief.point;
+        for (const auto& outfit : each.failing) {
+            const auto other = grade(each.task, outfit);
+            EXPECT_FALSE(other.passed()) << other.point;
+            EXPECT_LT(other.point, brief.point);
+        }
+    }
 }
 
 TEST_F(ShippedTasksTest, TheReadingNightIsWonByAnOutfitThePlayerCanHaveThen)
