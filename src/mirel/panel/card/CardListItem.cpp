@@ -14,8 +14,6 @@ void CardListItem::onSkinComplete()
     QoListItem::onSkinComplete();
     requireChild(btn_select != nullptr, "btn_select");
     requireChild(container_img != nullptr, "container_img");
-    container_img->setMouseEnabled(false);
-    container_img->setMouseChildren(false);
     btn_select->onClick({this, &CardListItem::clickHandler});
 }
 

@@ -18,7 +18,7 @@ public:
 
     Ref<tkit::ui::containers::QoImgContainer> container_img;
 
-    // The picture and the sleeve's button are needed; the picture lets the pointer through to the button.
+    // The picture and the sleeve's button, which lies over it, are needed.
     void onSkinComplete() override;
     // A card record: its picture in the box, the box's waiting dots until it has come.
     void onData(const runtime::core::Value& datum) override;
