@@ -21,6 +21,9 @@
 #include "mirel/panel/main/MainBuildsUI.h"
 #include "mirel/panel/main/MainPanelUI.h"
 #include "mirel/panel/main/RoleInfoUI.h"
+#include "mirel/panel/media/MediaPanelUI.h"
+#include "mirel/panel/media/MediaRankItem.h"
+#include "mirel/panel/media/MediaRankUI.h"
 #include "mirel/panel/mall/MallListItem.h"
 #include "mirel/panel/mall/MallMenuItem.h"
 #include "mirel/panel/mall/MallPanelUI.h"
@@ -85,6 +88,9 @@ void registerClasses()
     runtime::core::Registry::add<panel::start::CharaNamePanelUI>("net.tesmo.mirel.panel.start.CharaNamePanelUI");
     runtime::core::Registry::add<panel::start::OPPanelUI>("net.tesmo.mirel.panel.start.OPPanelUI");
     runtime::core::Registry::add<panel::start::StaffPanelUI>("net.tesmo.mirel.panel.start.StaffPanelUI");
+    runtime::core::Registry::add<panel::media::MediaPanelUI>("net.tesmo.mirel.panel.media.MediaPanelUI");
+    runtime::core::Registry::add<panel::media::MediaRankUI>("net.tesmo.mirel.panel.media.MediaRankUI");
+    runtime::core::Registry::add<panel::media::MediaRankItem>("net.tesmo.mirel.panel.media.MediaRankItem");
 }
 
 } // namespace mirel

@@ -1,0 +1,27 @@
+#pragma once
+// A row of the charm ranking: the place, the heroine's name as she was submitted, and her charm.
+
+#include "runtime/text/TextField.h"
+#include "tkit/ui/controls/QoListItem.h"
+
+namespace mirel::panel::media {
+
+using runtime::core::Ref;
+
+class MediaRankItem : public tkit::ui::controls::QoListItem {
+public:
+    explicit MediaRankItem(Ref<runtime::display::DisplayObject> skin = nullptr);
+
+    Ref<runtime::text::TextField> text_rank;
+    Ref<runtime::text::TextField> text_name;
+    Ref<runtime::text::TextField> text_ml;
+
+    // Every text is needed.
+    void onSkinComplete() override;
+    // A portal row {"rank", "score", "extra": {"name"}}; a field it lacks shows empty.
+    void onData(const runtime::core::Value& datum) override;
+
+    BOOST_DESCRIBE_CLASS(MediaRankItem, (tkit::ui::controls::QoListItem), (text_rank, text_name, text_ml), (), ())
+};
+
+} // namespace mirel::panel::media
