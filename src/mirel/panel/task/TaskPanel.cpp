@@ -45,6 +45,8 @@ void TaskPanel::constructed()
     addChild(ui);
     ui->btn_close->onClick({this, &TaskPanel::closeHandler});
     ui->btn_fill->onClick({this, &TaskPanel::fillHandler});
+    // The ticket's seal carries the price.
+    ui->btn_fill->setText(std::to_string(WorkList::fillPrice()));
     ui->list_task->addEventListener(TaskItem::START_TASK, {this, &TaskPanel::startTaskHandler});
     ui->list_task->addEventListener(TaskItem::DROP, {this, &TaskPanel::dropTaskHandler});
 }
