@@ -1,6 +1,5 @@
 #include "mirel/panel/company/CharaUI.h"
 
-#include "common/view/LibrarySkin.h"
 #include "mirel/Game.h"
 #include "mirel/element/CardVo.h"
 #include "mirel/element/MasterVo.h"
@@ -10,7 +9,7 @@ namespace mirel::panel::company {
 using runtime::core::make;
 
 CharaUI::CharaUI(Ref<runtime::display::DisplayObject> skin)
-    : UIComponent(skin ? std::move(skin) : common::view::LibrarySkin::create(kSymbol, "the heroine's portrait"))
+    : UIComponent(std::move(skin))
 {
 }
 

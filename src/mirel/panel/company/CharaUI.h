@@ -18,7 +18,7 @@ public:
     // Her own portrait, shown while the poster card has no picture of her of its own.
     static constexpr const char* kPortrait = "data/card/0_2.png";
 
-    // A screen's `ui_chara` child as the skin; none takes a new instance of kSymbol.
+    // A screen's skin binds its `ui_chara` child, an instance of kSymbol, as this one's skin.
     explicit CharaUI(Ref<runtime::display::DisplayObject> skin = nullptr);
 
     Ref<runtime::clip::MovieClip> mc_title;

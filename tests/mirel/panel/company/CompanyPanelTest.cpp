@@ -101,7 +101,7 @@ TEST_F(Agency, TheBadgeShowsTheTitleAndThePortraitStandsOnTheOrigin)
     for (const Case& c : {Case{0, false}, Case{1, true}, Case{2, true}, Case{4, true}}) {
         SCOPED_TRACE(testing::Message() << "title " << c.title);
         player().titleLevel = c.title;
-        auto chara = make<CharaUI>();
+        auto chara = make<CharaUI>(runtime::clip::Library::shared()->create(CharaUI::kSymbol));
         EXPECT_EQ(chara->mc_title->visible(), c.badge);
         if (c.badge) {
             EXPECT_EQ(chara->mc_title->currentFrame(), c.title);
@@ -114,6 +114,12 @@ TEST_F(Agency, TheBadgeShowsTheTitleAndThePortraitStandsOnTheOrigin)
         EXPECT_DOUBLE_EQ(chara->img->x(), -kPortraitWidth / 2.0);
         EXPECT_DOUBLE_EQ(chara->img->y(), -kPortraitHeight);
     }
+    // The agency's own, bound from its skin: one portrait under one badge.
+    const auto& chara = *visit()->ui->ui_chara;
+    ASSERT_EQ(chara.numChildren(), 2);
+    EXPECT_EQ(chara.getChildAt(0), chara.img);
+    EXPECT_EQ(chara.getChildAt(1), chara.skin());
+    EXPECT_EQ(chara.mc_title->currentFrame(), 4);
 }
 
 TEST_F(Agency, AtTitleZeroThereIsNoGiftAndTheWorkDoorIsGreyAndShut)
