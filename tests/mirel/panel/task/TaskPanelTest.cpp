@@ -180,6 +180,7 @@ TEST_F(WorkScreen, ContractRowsShowTheirContractAndTheLastRowCountsTheSearchDown
     const auto screen = open();
     const auto shown = rows(*screen);
     ASSERT_EQ(shown.size(), 3u);
+    EXPECT_FALSE(screen->ui->slider_task->btn_slider->visible()) << "every row fits: the slider has no handle";
 
     const TaskItem& first = *shown[0];
     EXPECT_EQ(first.text_name->text(), "面包房的新橱窗");
