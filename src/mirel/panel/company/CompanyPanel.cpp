@@ -1,11 +1,11 @@
 #include "mirel/panel/company/CompanyPanel.h"
 
 #include "common/center/PopCenter.h"
-#include "common/view/alert/Alert.h"
 #include "mirel/Game.h"
 #include "mirel/data/Table.h"
 #include "mirel/element/MasterVo.h"
 #include "mirel/panel/main/MainPanel.h"
+#include "mirel/panel/media/MediaPanel.h"
 #include "mirel/panel/story/StoryPanel.h"
 #include "mirel/panel/task/TaskPanel.h"
 #include "mirel/view/GuideMovie.h"
@@ -100,9 +100,11 @@ void CompanyPanel::taskHandler()
     common::center::PopCenter::POP(task::TaskPanel::getIns());
 }
 
-// The media screen is not open to the player yet: its door says so.
-
-void CompanyPanel::mediaHandler() { common::view::alert::Alert::showMsg(main::MainPanel::kComingSoon); }
+void CompanyPanel::mediaHandler()
+{
+    showOut();
+    common::center::PopCenter::POP(media::MediaPanel::getIns());
+}
 
 void CompanyPanel::closeHandler()
 {

@@ -3,7 +3,6 @@
 #include "common/center/PopCenter.h"
 #include "common/center/SoundCenter.h"
 #include "common/driver/StageDriver.h"
-#include "common/view/alert/Alert.h"
 #include "mirel/Game.h"
 #include "mirel/element/MasterVo.h"
 #include "mirel/panel/card/CardListPanel.h"

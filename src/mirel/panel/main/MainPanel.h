@@ -40,8 +40,6 @@ public:
     static constexpr const char* kCardTip = "卡牌库";
     // The street's bossa, which the dressing room shares.
     static constexpr const char* kMusic = "data/bgm/bgm_mainStage.mp3";
-    // What a door says while the screen behind it is not open to the player yet.
-    static constexpr const char* kComingSoon = "即将开放";
 
     static Ref<MainPanel> getIns() { return tkit::utils::core::Singleton::getInstanceOrCreate<MainPanel>(); }
 

@@ -9,9 +9,11 @@
 #include "mirel/net/NetCenter.h"
 #include "mirel/panel/company/CompanyPanel.h"
 #include "mirel/panel/main/MainPanel.h"
+#include "mirel/panel/media/MediaPanel.h"
 #include "mirel/panel/story/StoryPanel.h"
 #include "mirel/panel/task/TaskPanel.h"
 #include "mirel/view/GuideMovie.h"
+#include "runtime/clip/ClipReader.h"
 #include "runtime/clip/Library.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/ColorMatrixFilter.h"
@@ -57,11 +59,14 @@ protected:
         runtime::clip::Library::shared()->markRead(std::filesystem::weakly_canonical(content / "skins/company.clip"));
         readSkinWithoutGuides("storylist.clip");
         readSkinWithoutGuides("work.clip");
+        runtime::clip::ClipReader::readFile(*runtime::clip::Library::shared(), content / "skins/media.clip", content);
         tkit::display::BitFactory::mappingBitmapData(
             CharaUI::kPortrait, make<runtime::display::BitmapData>(kPortraitWidth, kPortraitHeight));
         sheets["setting2"].insert(sheets["setting2"].rfind('}'), R"(, "quick_fill": 7)");
         build();
         Game::getIns()->master = newRecord();
+        // The saving layer, as the game has it from its start: the media screen stores the word of the day.
+        mirel::net::NetCenter::getIns();
     }
 
     Ref<CompanyPanel> visit()
@@ -269,8 +274,9 @@ TEST_F(Agency, OpeningTheWorkDoorTakesOffEveryFilterNotOnlyTheGrey)
     EXPECT_TRUE(door.enabled());
 }
 
-TEST_F(Agency, TheStoryAndWorkDoorsShowTheAgencyOutAliveAndOpenTheirScreens)
+TEST_F(Agency, EachDoorShowsTheAgencyOutAliveAndOpensItsScreen)
 {
+    using mirel::panel::media::MediaPanel;
     using mirel::panel::story::StoryPanel;
     using mirel::panel::task::TaskPanel;
     player().titleLevel = 1;
@@ -284,6 +290,7 @@ TEST_F(Agency, TheStoryAndWorkDoorsShowTheAgencyOutAliveAndOpenTheirScreens)
     const Door doors[] = {
         {"story", [](const CompanyPanel& a) { return a.ui->btn_story; }, [] { return StoryPanel::getIns(); }},
         {"work", [](const CompanyPanel& a) { return a.ui->btn_task; }, [] { return TaskPanel::getIns(); }},
+        {"media", [](const CompanyPanel& a) { return a.ui->btn_media; }, [] { return MediaPanel::getIns(); }},
     };
     const auto agency = visit();
     for (const Door& door : doors) {
