@@ -23,6 +23,7 @@ namespace mirel_test {
 namespace {
 
 using mirel::net::NetCenter;
+using mirel::net::RankCenter;
 using mirel::panel::media::MediaPanel;
 using mirel::panel::media::MediaRankItem;
 using portal::PortalEvent;
@@ -186,8 +187,10 @@ TEST_F(MediaScreen, AnErrorDuringTheSubmitLeavesTheListEmptyAndFetchesNothing)
 
 TEST_F(MediaScreen, TheSliderScrollsALongRankingRowByRowToItsLastRow)
 {
-    start();
+    // Rows of the test's own, with no portal asked.
+    start("local");
     auto screen = open();
+    selectTab(*screen, MediaPanel::kRank);
     const auto& box = *screen->ui->ui_rank;
     auto& slider = *box.slider_rank;
     struct Case {
@@ -196,7 +199,7 @@ TEST_F(MediaScreen, TheSliderScrollsALongRankingRowByRowToItsLastRow)
         double at;
         int firstShown;
     };
-    const Case cases[] = {{12, 0, 1}, {12, 1.0 / 5, 2}, {12, 1, 6}, {100, 1, 100 - kSlots + 1}, {100, 0.5, 48}};
+    const Case cases[] = {{12, 0, 1}, {12, 1.0 / 5, 2}, {12, 1, 6}, {100, 0.5, 48}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows at " << c.at);
         screen->ui->ui_rank->showRows(rankRows(c.rows));
@@ -206,7 +209,23 @@ TEST_F(MediaScreen, TheSliderScrollsALongRankingRowByRowToItsLastRow)
         ASSERT_EQ(names.size(), static_cast<std::size_t>(kSlots));
         EXPECT_EQ(names.front(), "Heroine " + std::to_string(c.firstShown));
         EXPECT_EQ(names.back(), "Heroine " + std::to_string(c.firstShown + kSlots - 1));
+        const auto top = std::static_pointer_cast<MediaRankItem>(box.list_rank->itemArray().front());
+        EXPECT_EQ(top->mc_place->currentFrame(),
+            c.firstShown <= MediaRankItem::kPodium ? MediaRankItem::kPodiumFrame : MediaRankItem::kPlaceFrame)
+            << "the podium's disc goes with the place, not the slot";
     }
+    // Dragged by the pointer down the whole track, the thumb brings the hundredth row into view.
+    screen->ui->ui_rank->showRows(rankRows(RankCenter::kPageSize));
+    slider.setValueScale(0);
+    const auto knob = slider.btn_slider->getBounds(stage.get());
+    const double x = knob.x + knob.width / 2;
+    host->pointerDown(x, knob.y + knob.height / 2);
+    host->frames(1);
+    host->pointerMove(x, knob.y + 600);
+    host->frames(1);
+    host->pointerUp(x, knob.y + 600);
+    EXPECT_EQ(shownNames(*screen).back(), "Heroine 100");
+
     screen->ui->ui_rank->showRows(rankRows(kSlots));
     EXPECT_FALSE(slider.btn_slider->visible()) << "all rows fit";
     EXPECT_EQ(shownNames(*screen).front(), "Heroine 1");
