@@ -8,13 +8,18 @@
 #include "../element/PlayerRecordFixture.h"
 #include "main/HubSkin.h"
 
+#include "common/center/PopCenter.h"
 #include "common/center/StartUpCenter.h"
+#include "mirel/panel/company/CharaUI.h"
 #include "runtime/clip/ClipReader.h"
 #include "runtime/clip/Library.h"
 #include "runtime/core/Clock.h"
+#include "runtime/display/BitmapData.h"
 #include "runtime/display/Stage.h"
 #include "runtime/host/headless/HeadlessHost.h"
 #include "runtime/io/Storage.h"
+#include "tgu/TGUPopPanel.h"
+#include "tkit/display/BitFactory.h"
 #include "tkit/utils/Saver.h"
 #include "tkit/utils/core/Registration.h"
 
@@ -32,6 +37,11 @@ class StreetScreenFixture : public PlayerRecordFixture {
 protected:
     // Long enough for every floating message to rise, fade and go.
     static constexpr std::int64_t kMessagesOverMs = 10000;
+    // A panel's fade, and a step past it.
+    static constexpr std::int64_t kFadeInMs = 350;
+    // The heroine's portrait in the agency's screens.
+    static constexpr int kPortraitWidth = 240;
+    static constexpr int kPortraitHeight = 336;
 
     // The screen's skin files, read after the house controls and the dialogs.
     void startScreens(std::initializer_list<const char*> skins)
@@ -62,6 +72,35 @@ protected:
         host->advance(kMessagesOverMs);
         EXPECT_EQ(host->errors(), 0u) << "uncaught errors";
         std::filesystem::remove_all(folder);
+    }
+
+    // The skin of a screen inside the agency, read after the agency's own, which holds the heroine's
+    // portrait that such a skin includes; the portrait's picture is a blank one of its size.
+    static void readAgencyScreen(const std::string& fileName)
+    {
+        const std::filesystem::path content = MIREL_CONTENT;
+        if (runtime::clip::Library::shared()->markRead(
+                std::filesystem::weakly_canonical(content / "skins/company.clip"))) {
+            readSkinWithoutGuides("company.clip");
+        }
+        tkit::display::BitFactory::mappingBitmapData(mirel::panel::company::CharaUI::kPortrait,
+            runtime::core::make<runtime::display::BitmapData>(kPortraitWidth, kPortraitHeight));
+        readSkinWithoutGuides(fileName);
+    }
+
+    // Pops the screen and lets it fade in, so that it takes input.
+    template <class Panel>
+    runtime::core::Ref<Panel> show(const runtime::core::Ref<Panel>& panel)
+    {
+        common::center::PopCenter::POP(panel);
+        host->advance(kFadeInMs);
+        return panel;
+    }
+    // Closes the screen for good and lets it fade out.
+    void discard(const runtime::core::Ref<tgu::TGUPopPanel>& panel)
+    {
+        panel->showOutAndRemove();
+        host->advance(kFadeInMs);
     }
 
     // Clicks the middle of a control where it is on the stage.

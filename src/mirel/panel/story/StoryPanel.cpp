@@ -1,12 +1,12 @@
 #include "mirel/panel/story/StoryPanel.h"
 
-#include "common/center/PopCenter.h"
 #include "common/driver/StageDriver.h"
 #include "common/view/alert/Alert.h"
 #include "mirel/Game.h"
 #include "mirel/data/Table.h"
 #include "mirel/data/TaskRow.h"
 #include "mirel/element/MasterVo.h"
+#include "mirel/panel/company/CompanyPanel.h"
 #include "mirel/panel/main/MainPanel.h"
 #include "mirel/panel/story/StoryTasks.h"
 #include "mirel/panel/task/TaskStartPanel.h"
@@ -94,8 +94,7 @@ void StoryPanel::startTaskHandler(runtime::core::Event& event)
 void StoryPanel::closeHandler()
 {
     showOutAndRemove();
-    // Back to the street while the agency's own screen is not there to go back to.
-    common::center::PopCenter::POP(main::MainPanel::getIns());
+    company::CompanyPanel::getIns()->popIn();
 }
 
 void StoryPanel::escKeyHandler(KeyboardEvent& event)

@@ -15,6 +15,7 @@ void StoryPanelUI::onSkinComplete()
     requireChild(slider_task != nullptr, "slider_task");
     requireChild(switch_task != nullptr, "switch_task");
     requireChild(btn_close != nullptr, "btn_close");
+    requireChild(ui_chara != nullptr, "ui_chara");
     list_task->setItemClass(kRowClass);
 }
 

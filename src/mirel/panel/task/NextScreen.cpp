@@ -1,6 +1,8 @@
 #include "mirel/panel/task/NextScreen.h"
 
 #include "mirel/panel/main/MainPanel.h"
+#include "mirel/panel/story/StoryPanel.h"
+#include "mirel/panel/task/TaskPanel.h"
 #include "mirel/panel/task/TaskStartPanel.h"
 
 #include <algorithm>
@@ -27,9 +29,16 @@ NextScreen::Kind NextScreen::after(const element::TaskVo& task, element::MasterV
     return std::ranges::find(kStoryTypes, type) != std::end(kStoryTypes) ? Kind::StoryLists : Kind::WorkList;
 }
 
-runtime::core::Ref<tgu::TGUPopPanel> NextScreen::panelFor(Kind /*kind*/)
+runtime::core::Ref<tgu::TGUPopPanel> NextScreen::panelFor(Kind kind)
 {
-    // Every kind lands on the hub street while the story task lists and the work list do not exist.
+    switch (kind) {
+    case Kind::StoryLists:
+        return story::StoryPanel::getIns();
+    case Kind::WorkList:
+        return TaskPanel::getIns();
+    case Kind::Hub:
+        break;
+    }
     return main::MainPanel::getIns();
 }
 

@@ -23,8 +23,7 @@ public:
     // the first task of a new game (the record's flag becomes 1), a story task, a work contract.
     static Kind after(const element::TaskVo& task, element::MasterVo& record, std::int32_t startTask);
 
-    // The screen to pop for a kind. The story task lists and the work contract list are not built yet;
-    // until they are, their runs return to the hub street too.
+    // The screen to pop for a kind: the hub street, new story task lists or a new work contract list.
     static runtime::core::Ref<tgu::TGUPopPanel> panelFor(Kind kind);
 };
 

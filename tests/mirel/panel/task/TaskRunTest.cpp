@@ -11,7 +11,10 @@
 #include "mirel/panel/grade/GradePanel.h"
 #include "mirel/panel/main/MainPanel.h"
 #include "mirel/panel/review/ReviewPanel.h"
+#include "mirel/panel/story/StoryPanel.h"
+#include "mirel/panel/story/StoryTaskItem.h"
 #include "mirel/panel/task/NextScreen.h"
+#include "mirel/panel/task/TaskPanel.h"
 #include "mirel/panel/task/TaskStartPanel.h"
 #include "reel/KodDialogUI.h"
 #include "reel/KodReel.h"
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,6 +40,7 @@ namespace {
 
 using mirel::panel::grade::GradePanel;
 using mirel::panel::main::MainPanel;
+using mirel::panel::story::StoryPanel;
 using mirel::panel::task::NextScreen;
 using mirel::panel::task::TaskStartPanel;
 using reel::KodReel;
@@ -105,7 +110,8 @@ protected:
              "ggfs": 100, "award": [], "nextTask": [""]}]})";
         std::string& settings = sheets["setting2"];
         settings.insert(settings.rfind('}'), R"(, "start_task": 101, "fashion_add": 1.5, "max_clothes_count": 8,
-            "get_ml": [0.6, 0.5, 0.4, 0.3], "max_work": 3, "abandon_money": 0.3, "worker_time": 600)");
+            "get_ml": [0.6, 0.5, 0.4, 0.3], "max_work": 3, "abandon_money": 0.3, "worker_time": 600,
+            "quick_fill": 5)");
         sheets["levels"] = R"({"datas": [{"exp": 100}, {"exp": 150}, {"exp": 200}]})";
         sheets["titles"] = R"({"titles": []})";
         traceMode(0);
@@ -116,6 +122,11 @@ protected:
         runtime::clip::ClipReader::readText(library, kRunSkins, "run.clip", root);
         runtime::clip::ClipReader::readFile(library, kContent / "skins" / "grade.clip", kContent);
         readHubSkin();
+        // The lists a run ends on, after the agency's skin, which holds their heroine.
+        readSkinWithoutGuides("company.clip");
+        library.markRead(std::filesystem::weakly_canonical(kContent / "skins" / "company.clip"));
+        readSkinWithoutGuides("storylist.clip");
+        readSkinWithoutGuides("work.clip");
 
         storeText(KodReel::kProjectId, R"({"init": {"imgLayer": [{"name": "bg"}], "soundChannel": []}})");
         std::string files = R"({"files": [)";
@@ -379,7 +390,7 @@ TEST_F(TaskRun, APassedTaskWithoutAnAfterStoryEndsRightAfterGrading)
     pressContinue(confirm(true));
     EXPECT_FALSE(storyOn());
     EXPECT_FALSE(TaskStartPanel::hasIns());
-    EXPECT_TRUE(onTop(MainPanel::getIns())) << "the story task lists are not built yet";
+    EXPECT_TRUE(onTop(StoryPanel::getIns())) << "a story task ends on new story task lists";
     EXPECT_THAT(messages(), ElementsAre("获得了 【衬衫】", "游戏自动保存成功!"));
 }
 
@@ -402,7 +413,7 @@ TEST_F(TaskRun, AbandoningEndsWithoutGradingYetStillChecksTheLevelBroadcastsAndS
     EXPECT_EQ(master->level, 1);
     EXPECT_EQ(broadcasts->count, 1);
     EXPECT_TRUE(saved());
-    EXPECT_TRUE(onTop(MainPanel::getIns()));
+    EXPECT_TRUE(onTop(mirel::panel::task::TaskPanel::getIns())) << "a work contract ends on a new work list";
 }
 
 TEST_F(TaskRun, TheTutorialsSecondTaskSendsThePlayerHomeAndAStorysStartShowsClipSeven)
@@ -418,6 +429,50 @@ TEST_F(TaskRun, TheTutorialsSecondTaskSendsThePlayerHomeAndAStorysStartShowsClip
     endStory();
     EXPECT_TRUE(onTop(MainPanel::getIns()));
     EXPECT_EQ(master->guide, 6.5) << "step 6 reached the hub, which showed its own clip and moved on";
+}
+
+TEST_F(TaskRun, TheStoryListsAfterARunThatRaisesTheLevelShowTheLocksOfTheNewLevel)
+{
+    // Level 3 with the experience of level 4, and a main task that asks level 4.
+    constexpr std::int32_t kNeedsFour = 106;
+    sheets["levels"] = R"({"datas": [{"exp": 100}, {"exp": 150}, {"exp": 200}, {"exp": 250}]})";
+    std::string& tasks = sheets["tasks"];
+    tasks.insert(tasks.rfind(']'), R"(, {"id": 106, "name": "橱窗", "type": 1, "story": "s104", "needLevel": 4})");
+    build();
+    master->level = 3;
+    master->setExp(250);
+    master->enterTask(kRead);
+    master->enterTask(kNeedsFour);
+    const auto row = [](const StoryPanel& lists, std::int32_t id) {
+        for (const auto& item : lists.ui->list_task->itemArray()) {
+            auto shown = std::dynamic_pointer_cast<mirel::panel::story::StoryTaskItem>(item);
+            if (shown && shown->visible() && shown->task() && shown->task()->id == id) {
+                return shown;
+            }
+        }
+        return Ref<mirel::panel::story::StoryTaskItem>();
+    };
+    auto before = StoryPanel::getIns();
+    common::center::PopCenter::POP(before);
+    settle(kPanelFadeMs);
+    ASSERT_TRUE(row(*before, kNeedsFour) && row(*before, kRead));
+    EXPECT_TRUE(row(*before, kNeedsFour)->mc_unlock->visible());
+
+    press(row(*before, kRead));
+    settle(kStoryDelayMs);
+    ASSERT_TRUE(TaskStartPanel::hasIns()) << "an open row starts its task";
+    run = TaskStartPanel::getIns();
+    endStory();
+    ASSERT_TRUE(openRoom());
+    openRoom()->dispatchEvent(runtime::core::Event(std::string(DressPanel::DROP_DRESS)));
+    settle(kPanelFadeMs);
+
+    auto after = StoryPanel::getIns();
+    EXPECT_NE(after, before) << "the lists the run left were discarded";
+    EXPECT_TRUE(onTop(after));
+    EXPECT_EQ(master->level, 4);
+    ASSERT_TRUE(row(*after, kNeedsFour));
+    EXPECT_FALSE(row(*after, kNeedsFour)->mc_unlock->visible()) << "the locks are those of the level the run gave";
 }
 
 TEST_F(TaskRun, TheNextScreenIsChosenByTheFirstRuleThatApplies)
@@ -443,7 +498,10 @@ TEST_F(TaskRun, TheNextScreenIsChosenByTheFirstRuleThatApplies)
         EXPECT_EQ(NextScreen::after(*master->enterTask(c.task), *master, kFirst), c.next) << c.what;
         EXPECT_EQ(master->guide, c.guideAfter) << c.what;
         EXPECT_EQ(master->flag, c.flagAfter) << c.what;
-        EXPECT_EQ(NextScreen::panelFor(c.next), MainPanel::getIns()) << "until the lists exist";
+        const std::map<NextScreen::Kind, Ref<tgu::TGUPopPanel>> screens = {{NextScreen::Kind::Hub, MainPanel::getIns()},
+            {NextScreen::Kind::StoryLists, StoryPanel::getIns()},
+            {NextScreen::Kind::WorkList, mirel::panel::task::TaskPanel::getIns()}};
+        EXPECT_EQ(NextScreen::panelFor(c.next), screens.at(c.next)) << c.what;
     }
 }
 
