@@ -175,6 +175,9 @@ TEST_F(Cards, TheSliderShowsOnlyWhenTheAlbumHasMoreThanOnePage)
             EXPECT_EQ(album->ui->slider_card->max, album->ui->list_card->totalPages());
             EXPECT_EQ(album->ui->slider_card->min, 1);
             EXPECT_TRUE(album->ui->slider_card->intMode);
+            const auto& slider = *album->ui->slider_card;
+            EXPECT_NEAR(slider.btn_slider->width(), slider.img_rect->width() / slider.max, 0.5)
+                << "the thumb is one page's share of the track";
         }
         click(*album->ui->btn_close);
         host->advance(kPastFadeMs);
