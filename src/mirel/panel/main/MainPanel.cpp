@@ -106,10 +106,13 @@ int MainPanel::lightFrame(const LightRange& range, double x, double w)
 void MainPanel::movefix()
 {
     const auto& stage = StageDriver::stage;
-    const double x = stage->mouseX();
-    const double y = stage->mouseY();
     const double w = StageDriver::stageWidth();
     const double h = StageDriver::stageHeight();
+    // A tutorial clip rings the doors where they stand with the pointer in the middle: while one is on the
+    // street, the street holds that place, so that a door the player reaches for stays inside its ring.
+    const bool held = tutorialShown();
+    const double x = held ? w / 2 : stage->mouseX();
+    const double y = held ? h / 2 : stage->mouseY();
     auto place = [&](runtime::display::DisplayObject& layer, const Range& range) {
         const auto [lx, ly] = layerPosition(range, x, y, w, h);
         layer.setX(lx);
@@ -120,6 +123,16 @@ void MainPanel::movefix()
     place(*ui->mc_back, arrBack);
     place(*ui->mc_sky, arrSky);
     ui->mc_light->gotoAndStop(lightFrame(arrLight, x, w));
+}
+
+bool MainPanel::tutorialShown() const
+{
+    for (int i = 0; i < numChildren(); ++i) {
+        if (std::dynamic_pointer_cast<view::GuideMovie>(getChildAt(i))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void MainPanel::tutorialChecks()

@@ -71,8 +71,11 @@ public:
     void cardHandler();
     // Shows the street out and opens the dressing room in free mode.
     void homeHandler();
-    // One frame of parallax: every layer placed, and the light's frame picked, from the pointer.
+    // One frame of parallax: every layer placed, and the light's frame picked, from the pointer; from the
+    // middle of the stage while a tutorial clip is on the street.
     void movefix();
+    // Whether a tutorial clip is on the street.
+    bool tutorialShown() const;
 
     // The layer's position for a pointer at (x, y) on a stage of w by h: the plain linear map of the range,
     // neither clamped nor eased.

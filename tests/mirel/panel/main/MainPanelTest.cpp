@@ -41,6 +41,7 @@ namespace mirel_test {
 namespace {
 
 using mirel::Game;
+using mirel::panel::main::MainBuildsUI;
 using mirel::panel::main::MainPanel;
 using runtime::core::make;
 using runtime::core::Ref;
@@ -192,26 +193,66 @@ TEST_F(HubStreet, ThePointerReachesEachDoorThroughTheLightWhereTheyMeet)
     }
 }
 
-TEST_F(HubStreet, TheFirstStepsClipLeadsThePlayersClickThroughItsHoleToTheAgencyDoor)
+struct DoorClipCase {
+    double step;
+    const char* name;
+    Ref<tgu::ui::controller::QoLightButton> mirel::panel::main::MainBuildsUI::*door;
+    void (MainPanel::*handler)();
+};
+
+TEST_F(HubStreet, EachDoorsClipRingsItsDoorWhereverThePointerIsAndTheClickThroughTheHoleOpensIt)
 {
-    player().guide = 1;
-    auto hub = visit();
-    host->advance(3000);
-    const auto& door = hub->ui->mc_front->btn_company;
-    int doorClicks = 0;
-    door->addEventListener(runtime::display::MouseEvent::CLICK, [&doorClicks](runtime::core::Event&) { ++doorClicks; });
-    // The first frame waits for a click on the clip, which the door below does not get.
-    host->click(479, 426);
-    EXPECT_EQ(doorClicks, 0);
-    ASSERT_EQ(clips(*hub).size(), 1U);
-    // The second leaves the door bright in a hole where the pointer meets it: the ring round the hole is
-    // only lines, so the door is lit under the pointer and takes the click, which also ends the clip.
-    host->pointerMove(479, 426);
-    host->frames(2);
-    EXPECT_EQ(door->status(), tkit::ui::controls::QoButton::HOVER);
-    host->click(479, 426);
-    EXPECT_EQ(doorClicks, 1);
-    EXPECT_TRUE(clips(*hub).empty());
+    for (const DoorClipCase& each : {DoorClipCase{1, "company", &MainBuildsUI::btn_company, &MainPanel::companyHandler},
+             {6, "mall", &MainBuildsUI::btn_mall, &MainPanel::mallHandler},
+             {6.5, "home", &MainBuildsUI::btn_home, &MainPanel::homeHandler}}) {
+        SCOPED_TRACE(each.name);
+        player().guide = each.step;
+        auto hub = visit();
+        host->advance(3000);
+        const auto door = (*hub->ui->mc_front).*each.door;
+        // The click is counted here; the screen behind the door is another test's.
+        door->onClick({hub.get(), each.handler}, true);
+        int doorClicks = 0;
+        door->addEventListener(
+            runtime::display::MouseEvent::CLICK, [&doorClicks](runtime::core::Event&) { ++doorClicks; });
+        Ref<mirel::view::GuideMovie> guide;
+        for (int i = 0; i < hub->numChildren() && !guide; ++i) {
+            guide = std::dynamic_pointer_cast<mirel::view::GuideMovie>(hub->getChildAt(i));
+        }
+        ASSERT_TRUE(guide);
+        // The first frame waits for a click on the clip, which the door below does not get.
+        host->click(400, 300);
+        EXPECT_EQ(doorClicks, 0);
+        ASSERT_EQ(clips(*hub).size(), 1U);
+        // The second rings the door: the street holds still however the pointer moves, so the door stays in
+        // the ring's hole.
+        const auto ring = guide->mv->getChildByName("f2_ring");
+        ASSERT_TRUE(ring);
+        const auto hole = ring->getBounds(stage.get());
+        for (const Place pointer : {Place{0, 0}, Place{790, 590}, Place{400, 300}}) {
+            host->pointerMove(pointer.x, pointer.y);
+            host->frames(2);
+            const auto box = door->getBounds(stage.get());
+            EXPECT_NEAR(box.x + box.width / 2, hole.x + hole.width / 2, 12) << pointer.x;
+            EXPECT_NEAR(box.y + box.height / 2, hole.y + hole.height / 2, 20) << pointer.x;
+        }
+        // The ring round the hole is only lines, so the door is lit under the pointer and takes the click,
+        // which also ends the clip.
+        const double x = hole.x + hole.width / 2;
+        const double y = hole.y + hole.height / 2;
+        host->pointerMove(x, y);
+        host->frames(2);
+        EXPECT_EQ(door->status(), tkit::ui::controls::QoButton::HOVER);
+        host->click(x, y);
+        EXPECT_EQ(doorClicks, 1);
+        EXPECT_TRUE(clips(*hub).empty());
+        // Without the clip the street follows the pointer again.
+        const double before = hub->ui->mc_front->x();
+        host->pointerMove(10, 300);
+        host->frames(2);
+        EXPECT_NE(hub->ui->mc_front->x(), before);
+        leave(hub);
+    }
 }
 
 TEST(HubLight, TheFrameIsRoundedToTheNearestHalvesUpwards)
