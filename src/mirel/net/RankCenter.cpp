@@ -75,11 +75,13 @@ void RankCenter::getRankList(Rows onRows)
 
 void RankCenter::successHandler(PortalEvent& event)
 {
-    const std::string apiName = event.data["apiName"].toString();
+    // Read only: a result that is not a record names no operation, rather than failing.
+    const Value& result = event.data;
+    const std::string apiName = result["apiName"].toString();
     if (std::find(std::begin(kPageAnswers), std::end(kPageAnswers), apiName) != std::end(kPageAnswers)) {
         // Cleared first, so that a callback may ask for the list again.
         if (auto rows = std::exchange(fetchFunc_, nullptr)) {
-            rows(event.data["data"]);
+            rows(result["data"]);
         }
     } else if (apiName == kSubmitAnswer) {
         if (auto submitted = submitFunc_) {

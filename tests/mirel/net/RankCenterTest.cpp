@@ -83,6 +83,12 @@ TEST_F(RankCenterTest, EachAnswerCallsTheCallbackOfItsOperation)
             EXPECT_EQ(json::stringify(fetched[0]), json::stringify(rankRows(2)));
         }
     }
+    // An answer without a result record names no operation.
+    submitted = 0;
+    fetched.clear();
+    stage->dispatchEvent(PortalEvent(PortalEvent::RANK_LIST_SUCCESS));
+    EXPECT_EQ(submitted, 0);
+    EXPECT_TRUE(fetched.empty());
 }
 
 TEST_F(RankCenterTest, ASubmitCallbackRunsOnEverySubmitAnswerAndAFetchCallbackOnlyOnce)
