@@ -32,6 +32,8 @@ using runtime::core::Value;
 
 // The list's slots in the skin.
 constexpr int kSlots = 7;
+// Long enough for every floating message to rise, fade and go.
+constexpr std::int64_t kMessagesOverMs = 10000;
 
 class MediaScreen : public RankFixture {
 protected:
@@ -116,6 +118,30 @@ TEST_F(MediaScreen, CloseGoesBackToTheAgencyWithTheStatusBar)
     const auto agency = mirel::panel::company::CompanyPanel::getIns();
     EXPECT_NE(agency->parent(), nullptr);
     EXPECT_EQ(mirel::panel::main::MainPanel::getIns()->ui->ui_info->parent(), agency.get());
+}
+
+TEST_F(MediaScreen, VisitsThroughTheRankingLeaveNothingBehind)
+{
+    start();
+    haveAccount();
+    const auto round = [this] {
+        auto screen = open();
+        selectTab(*screen, MediaPanel::kRank);
+        host->frames(3);
+        EXPECT_EQ(rows(*screen), 1U);
+        clickOn(*screen->ui->btn_close);
+        settle();
+    };
+    // The first visits leave what stays for the run: the agency, the saving layer, the ranking.
+    round();
+    round();
+    host->advance(kMessagesOverMs);
+    const std::size_t settled = runtime::core::Object::live();
+    for (int visit = 0; visit < 10; ++visit) {
+        round();
+    }
+    host->advance(kMessagesOverMs);
+    EXPECT_EQ(runtime::core::Object::live(), settled);
 }
 
 TEST_F(MediaScreen, OutsideThePortalsModeTheRankingTabShowsAnEmptyListAndSendsNothing)
