@@ -426,6 +426,31 @@ TEST_F(WorkScreen, AStartedContractRunsTheRecordsOwnTaskAndTheRunDiscardsTheScre
     EXPECT_EQ(bar->parent(), MainPanel::getIns().get());
 }
 
+TEST_F(WorkScreen, RoundsThroughTheListLeaveTheLiveObjectsFlat)
+{
+    hold({301});
+    // As the agency's door opens the list: the agency shows out, and close brings it back.
+    const auto round = [&] {
+        if (tkit::utils::core::Singleton::hasIns<CompanyPanel>()) {
+            CompanyPanel::getIns()->showOut();
+            host->advance(kPastFadeMs);
+        }
+        auto screen = open();
+        host->advance(kSecondMs * 2);
+        click(*screen->ui->btn_close);
+        host->advance(kPastFadeMs);
+    };
+    // The first rounds make what lives on after them: the agency, shown out and in again.
+    for (int i = 0; i < 3; ++i) {
+        round();
+    }
+    const std::size_t settled = runtime::core::Object::live();
+    for (int i = 0; i < 10; ++i) {
+        round();
+    }
+    EXPECT_EQ(runtime::core::Object::live(), settled);
+}
+
 TEST_F(WorkScreen, TheTutorialClipComesOnceTheGiftHasBeenGivenAndOnlyOnce)
 {
     const auto guides = [](const TaskPanel& screen) {
