@@ -1,0 +1,190 @@
+#pragma once
+// Mirel played through the drive tool's commands as a player plays it: the moves that the end-to-end
+// journeys share, from the title and the heroine's name to the screens behind the street.
+
+#include "GameSession.h"
+
+#include "mirel/MIRELProject.h"
+#include "runtime/core/Json.h"
+#include "runtime/io/Storage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+
+class MirelSession : public GameSession {
+protected:
+    // How long a screen may take to come, in ms of the game's clock.
+    static constexpr int kScreenMs = 20000;
+    // A player reading a story clicks about this often, and a story ends within this many clicks.
+    static constexpr int kReadingMs = 700;
+    static constexpr int kMostClicks = 200;
+    // Where the player clicks to read on: the story's box.
+    static constexpr const char* kReadOn = "clickat 400 480";
+    // The grading counts the score up and shows the badge before its continue button works.
+    static constexpr int kGradingMs = 5000;
+    // The heroine's name as the player types it, and the dress the first task's brief asks for.
+    static constexpr const char* kName = "林小满";
+    static constexpr const char* kDress = "樱花碎花连衣裙";
+    static constexpr const char* kSaved = "游戏自动保存成功!";
+
+    void startGame(std::vector<std::string> words = {}) { start(mirel::MIRELProject::game(), std::move(words)); }
+
+    // Waits until the button can be clicked and clicks it.
+    void press(const std::string& path)
+    {
+        run("until " + path + " " + std::to_string(kScreenMs));
+        run("click " + path);
+    }
+    Value tree() { return run("tree")["tree"]; }
+
+    // The storage area's file as JSON; undefined while there is none.
+    Value area(std::string_view name) const
+    {
+        std::ifstream file(data_ / runtime::io::Storage::fileNameOf(name));
+        std::stringstream contents;
+        contents << file.rdbuf();
+        return contents.str().empty() ? Value() : runtime::core::json::parse(contents.str());
+    }
+
+    // The texts of the floating messages on show.
+    static void messages(const Value& tree, std::vector<std::string>& seen)
+    {
+        if (tree["class"] == Value("ScreenMessage")) {
+            const std::string text = field(tree, "text_content", "text").toString();
+            if (std::find(seen.begin(), seen.end(), text) == seen.end()) {
+                seen.push_back(text);
+            }
+        }
+        for (const Value& child : tree["children"].asArray()) {
+            messages(child, seen);
+        }
+    }
+    // The first node whose text is this one; undefined for none.
+    static Value withText(const Value& tree, std::string_view text)
+    {
+        if (tree["text"] == Value(text)) {
+            return tree;
+        }
+        for (const Value& child : tree["children"].asArray()) {
+            if (Value found = withText(child, text); !found.isUndefined()) {
+                return found;
+            }
+        }
+        return Value();
+    }
+    // Clicks in the middle of the text, on what lies under it.
+    void clickText(std::string_view text)
+    {
+        const Value found = withText(tree(), text);
+        ASSERT_TRUE(found.isObject()) << "no " << text << " is shown";
+        const Value& box = found["bounds"];
+        run("clickat " + std::to_string(box[0].toNumber() + box[2].toNumber() / 2) + " " +
+            std::to_string(box[1].toNumber() + box[3].toNumber() / 2));
+    }
+    // Reads a story on, click by click, until the node is there; the messages shown meanwhile.
+    std::vector<std::string> readUntil(std::string_view name)
+    {
+        std::vector<std::string> seen;
+        for (int click = 0; click < kMostClicks; ++click) {
+            const Value now = tree();
+            messages(now, seen);
+            if (!node(now, name).isUndefined()) {
+                return seen;
+            }
+            run(kReadOn);
+            run("wait " + std::to_string(kReadingMs));
+        }
+        ADD_FAILURE() << name << " never came";
+        return seen;
+    }
+
+    // The opening movie plays by itself on a first run; closed, the title's start.
+    void throughTheTitle()
+    {
+        press("OPPanel/btn_close");
+        press("StartPanel/btn_start");
+    }
+    // Types the heroine's name in place of the one offered, and confirms it: the portal checks it.
+    void nameTheHeroine()
+    {
+        press("CharaNamePanel/text_name");
+        run("key END");
+        for (int i = 0; i < 12; ++i) {
+            run("key BACKSPACE");
+        }
+        run(std::string("type ") + kName);
+        press("CharaNamePanel/btn_yes");
+    }
+    // The first task: its story, the dressing room as its tutorial shows it, the dress its brief asks
+    // for, the grading and the after-story, up to the hub street. The messages shown on the way.
+    std::vector<std::string> playTheFirstTask()
+    {
+        readUntil("DressPanel");
+        // The tutorial: a greeting and the brief, a tab of the wardrobe, its sub-menus, a garment, then
+        // reset and confirm explained.
+        press("GuideUI_0");
+        press("GuideUI_0");
+        press("switch_left/btn_3");
+        press("GuideUI_0");
+        press("DressTopListItem/btn_select");
+        press("DressListItem/btn_sele");
+        press("GuideUI_0");
+        press("GuideUI_0");
+        EXPECT_TRUE(node(tree(), "GuideMovie").isUndefined()) << "the tutorial is over";
+
+        press("switch_left/btn_4");
+        clickText(kDress);
+        press("DressPanelUI/btn_yes");
+        press("YesNoPanel/btn_yes");
+        run("until GradePanelUI/btn_continue " + std::to_string(kScreenMs));
+        run("wait " + std::to_string(kGradingMs));
+        press("GradePanelUI/btn_continue");
+        return readUntil("MainPanel");
+    }
+    // The record as the game stored it: its name, the first task done.
+    static void expectTheFirstTaskDone(const Value& record)
+    {
+        ASSERT_TRUE(record.isObject());
+        EXPECT_EQ(record["name"], Value(kName));
+        EXPECT_EQ(record["flag"], Value(1)) << "the first task played through";
+        EXPECT_EQ(record["level"], Value(1));
+    }
+
+    // A new run of the game on the same data folder, driven by its own process; the tree at its end.
+    Value restart(const std::string& commands, const std::vector<std::string>& words = {})
+    {
+        std::ostringstream program;
+        program << DRIVE_PROGRAM << " mirel --data-dir " << data_.string();
+        for (const std::string& word : words) {
+            program << ' ' << word;
+        }
+        program << " > " << (data_ / "answers.txt").string();
+        FILE* drive = ::popen(program.str().c_str(), "w");
+        EXPECT_NE(drive, nullptr);
+        if (drive == nullptr) {
+            return Value();
+        }
+        std::fputs((commands + "tree\n").c_str(), drive);
+        EXPECT_EQ(::pclose(drive), 0);
+        std::ifstream answers(data_ / "answers.txt");
+        std::string line;
+        std::string last;
+        while (std::getline(answers, line)) {
+            const Value answer = runtime::core::json::parse(line);
+            EXPECT_TRUE(answer["ok"].toBoolean()) << answer["error"].toString();
+            last = line;
+        }
+        return last.empty() ? Value() : runtime::core::json::parse(last)["tree"];
+    }
+};
+
+} // namespace e2e
