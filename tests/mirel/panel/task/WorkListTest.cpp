@@ -2,19 +2,25 @@
 // premium coins change nothing), the cancel with its fee and the search clock, and the countdown's text.
 
 #include "WorkFixture.h"
+#include "mirel/FloatingMessages.h"
 
+#include "common/center/StartUpCenter.h"
 #include "mirel/Game.h"
 #include "mirel/element/MasterVo.h"
 #include "mirel/element/WorkerVo.h"
 #include "mirel/panel/task/WorkList.h"
 #include "runtime/clip/ClipReader.h"
 #include "runtime/clip/Library.h"
+#include "runtime/core/Clock.h"
+#include "runtime/display/Stage.h"
+#include "runtime/host/headless/HeadlessHost.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,7 +58,10 @@ class WorkRules : public WorkFixture {
 protected:
     void SetUp() override
     {
-        // A cancel tells the player so in a floating message.
+        // A cancel tells the player so in a floating message, which rises on a started application.
+        runtime::core::Clock::useVirtual();
+        host = std::make_unique<runtime::host::headless::HeadlessHost>(stage);
+        stage->addChild(common::center::StartUpCenter::startUp(stage, true));
         auto& library = *runtime::clip::Library::shared();
         for (const char* clip : {"controls.clip", "app.clip"}) {
             runtime::clip::ClipReader::readFile(library, kContent / "skins" / clip, kContent);
@@ -60,6 +69,11 @@ protected:
         buildWork();
         player().worker->startFindTime = kNow - 100;
     }
+    // A message still queued keeps the queue's timer, and so its centre, alive: let the queue run out.
+    void TearDown() override { host->advance(kMessageSteps * kMessageStepMs); }
+
+    Ref<runtime::display::Stage> stage = runtime::core::make<runtime::display::Stage>(800, 600);
+    std::unique_ptr<runtime::host::headless::HeadlessHost> host;
 };
 
 TEST_F(WorkRules, TheWorkerIsTheLastRowWhileTheListHasRoom)
