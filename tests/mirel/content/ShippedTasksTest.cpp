@@ -136,6 +136,8 @@ TEST_F(ShippedTasksTest, LaterTasksAreWonByTheirBriefsFromWhatThePlayerOwnsByThe
             {kBody, kHair, 201, 3001, 5001}, {room, {kBody, kHair, 201, 301, kFlats}}},
         {303, "café uniform: the striped tee, trousers to run about in", {101, 102}, {kBody, kHair, 203, 301, 5001},
             {room}},
+        {304, "school show: the striped tee over the caramel plaid skirt, Mary-Janes and lace socks", {101, 102},
+            {kBody, kHair, 203, 3002, 5001, 5004}, {room}},
     };
     for (const auto& each : tasks) {
         SCOPED_TRACE(each.brief);
