@@ -5,7 +5,6 @@
 #include "runtime/clip/MovieClip.h"
 #include "tgu/ui/controller/QoLightButton.h"
 #include "tkit/ui/UIComponent.h"
-#include "tkit/ui/containers/QoImgContainer.h"
 #include "tkit/ui/controls/QoDataList.h"
 #include "tkit/ui/controls/QoSliderBar.h"
 
@@ -27,8 +26,7 @@ public:
     Ref<tgu::ui::controller::QoLightButton> btn_fill;
     // The heroine with her title badge.
     Ref<company::CharaUI> ui_chara;
-    // Authored elements without behaviour.
-    Ref<tkit::ui::containers::QoImgContainer> container_chara;
+    // The board's name: authored, without behaviour.
     Ref<runtime::clip::MovieClip> mc_title;
 
     // The list, its slider, both buttons and the heroine are needed. The list's rows are work list rows, and the
@@ -38,8 +36,8 @@ public:
     // be loading; then the base dispose.
     void dispose() override;
 
-    BOOST_DESCRIBE_CLASS(TaskPanelUI, (UIComponent),
-        (list_task, slider_task, btn_close, btn_fill, ui_chara, container_chara, mc_title), (), ())
+    BOOST_DESCRIBE_CLASS(
+        TaskPanelUI, (UIComponent), (list_task, slider_task, btn_close, btn_fill, ui_chara, mc_title), (), ())
 };
 
 } // namespace mirel::panel::task
