@@ -7,6 +7,7 @@
 #include "common/driver/TipDriver.h"
 #include "common/view/tip/TextTip.h"
 #include "mirel/Game.h"
+#include "mirel/panel/company/CompanyPanel.h"
 #include "mirel/panel/main/MainPanel.h"
 #include "mirel/panel/story/StoryPanel.h"
 #include "mirel/panel/story/StoryTaskItem.h"
@@ -29,6 +30,7 @@ namespace mirel_test {
 namespace {
 
 using mirel::Game;
+using mirel::panel::company::CompanyPanel;
 using mirel::panel::story::StoryPanel;
 using mirel::panel::story::StoryTaskItem;
 using mirel::panel::story::StoryTasks;
@@ -36,6 +38,9 @@ using runtime::core::make;
 using runtime::core::Ref;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+// Long enough for a screen to fade out and go while the next fades in.
+constexpr std::int64_t kSettledMs = 1000;
 
 // Main tasks 1 to 6 (6 asks level 4 and charm 100), side tasks 7 and 8, a work contract 9.
 constexpr const char* kTasks = R"({"tasks": [
@@ -349,7 +354,33 @@ TEST_F(StoryLists, TheTutorialsThirdStepLeadsThePlayerThroughItsHoleToTheOpenTas
     EXPECT_THAT(guideClips(*open()), IsEmpty()) << "no clip at step 4";
 }
 
-TEST_F(StoryLists, ItCarriesTheStatusBarAndGivesItBackAliveWhenItIsDiscarded)
+TEST_F(StoryLists, RoundsFromTheAgencyThroughTheListsLeaveTheCountOfLiveObjectsFlat)
+{
+    hold(1, true);
+    hold(2);
+    hold(6);
+    hold(7);
+    show(CompanyPanel::getIns());
+    const auto round = [&] {
+        click(*CompanyPanel::getIns()->ui->btn_story);
+        host->advance(kFadeInMs);
+        auto panel = StoryPanel::getIns();
+        pickTab(*panel, 1);
+        pickTab(*panel, 0);
+        click(*panel->ui->btn_close);
+        // The lists fade out and go, the agency fades in.
+        host->advance(kSettledMs);
+    };
+    round();
+    round();
+    const auto live = runtime::core::Object::live();
+    for (int rounds = 0; rounds < 20; ++rounds) {
+        round();
+    }
+    EXPECT_EQ(runtime::core::Object::live(), live);
+}
+
+TEST_F(StoryLists, CloseDiscardsItAndShowsTheAgencyWhichTakesTheStatusBarAlive)
 {
     auto panel = open();
     const auto bar = mirel::panel::main::MainPanel::getIns()->ui->ui_info;
@@ -359,8 +390,7 @@ TEST_F(StoryLists, ItCarriesTheStatusBarAndGivesItBackAliveWhenItIsDiscarded)
     host->advance(kFadeInMs);
     EXPECT_FALSE(panel->parent());
     EXPECT_NE(StoryPanel::getIns(), panel) << "the next opening builds a new screen";
-    ASSERT_TRUE(bar->parent());
-    EXPECT_NE(bar->parent(), panel.get());
+    EXPECT_EQ(bar->parent(), CompanyPanel::getIns().get()) << "the agency is shown again, with the bar on it";
     EXPECT_TRUE(bar->text_money1->parent()) << "the bar's own parts are not disposed with the screen";
 }
 
