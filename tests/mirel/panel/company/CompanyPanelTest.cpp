@@ -15,6 +15,7 @@
 #include "mirel/view/GuideMovie.h"
 #include "runtime/clip/ClipReader.h"
 #include "runtime/clip/Library.h"
+#include "runtime/core/Object.h"
 #include "runtime/display/BitmapData.h"
 #include "runtime/display/ColorMatrixFilter.h"
 #include "runtime/display/MouseEvent.h"
@@ -330,6 +331,30 @@ TEST_F(Agency, TheStreetsDoorOpensItAndCloseDiscardsItBackToTheStreetWithTheBarA
     EXPECT_NE(hub->parent(), nullptr);
     EXPECT_EQ(bar->parent(), hub.get());
     EXPECT_NE(bar->btn_card, nullptr);
+}
+
+TEST_F(Agency, RoundsFromTheStreetThroughTheAgencyLeaveTheCountOfLiveObjectsFlat)
+{
+    // The work door grey, as at the start of a game: greyed at every show.
+    const auto hub = MainPanel::getIns();
+    common::center::PopCenter::POP(hub);
+    host->advance(3000);
+    const auto round = [&] {
+        host->pointerMove(479, 426);
+        host->frames(2);
+        host->click(479, 426);
+        host->advance(kPastFadeMs);
+        click(*CompanyPanel::getIns()->ui->btn_close);
+        host->advance(kPastFadeMs);
+    };
+    round();
+    round();
+    const auto live = runtime::core::Object::live();
+    for (int rounds = 0; rounds < 20; ++rounds) {
+        round();
+    }
+    EXPECT_EQ(runtime::core::Object::live(), live);
+    EXPECT_NE(hub->parent(), nullptr);
 }
 
 } // namespace
