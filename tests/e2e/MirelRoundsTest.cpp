@@ -1,0 +1,225 @@
+// Rounds through every screen behind Mirel's hub street, clicked as a player goes through them: the
+// agency with its story lists, work list and media screen, the shop, the card album and a card's view,
+// the coin exchange, the settings and the dressing room. Once the first round has built what lives for
+// the whole game, later rounds leave the count of live objects as it was and the resident memory within
+// a small margin, and the status bar that every one of these screens carries is still the street's own.
+
+#include "MirelSession.h"
+
+#include "mirel/Game.h"
+#include "mirel/element/MasterVo.h"
+#include "mirel/net/NetCenter.h"
+#include "mirel/panel/main/MainPanel.h"
+#include "mirel/panel/main/MainPanelUI.h"
+#include "mirel/panel/main/RoleInfoUI.h"
+#include "runtime/core/Object.h"
+#include "tkit/utils/Saver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using mirel::element::MasterVo;
+using runtime::core::Value;
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers a round takes many times as long, and fewer rounds keep the test within a few
+// minutes there. Their allocator holds freed memory in quarantine, so only the objects are counted.
+constexpr int kRounds = 40;
+constexpr bool kResidentCounts = false;
+#else
+constexpr int kRounds = 200;
+constexpr bool kResidentCounts = true;
+#endif
+// What the resident memory may grow by after the first round. The allocator keeps the pages it has used
+// and lays later rounds' blocks out a little differently, so the figure settles some rounds later: in
+// every run measured it grew by 0.6 to 0.8 MiB within the first 140 rounds and then stayed. A media
+// screen left behind each round adds about 320 KiB a round, 63 MiB over 200 rounds.
+constexpr long kResidentMarginKiB = 4096;
+
+// A screen fades in or out within this.
+constexpr int kFadeMs = 1000;
+// A tab, a sort or a dialog is there within this.
+constexpr int kStepMs = 300;
+// A floating message rises and goes within this, so that none is counted among the objects.
+constexpr int kMessagesMs = 10000;
+// The street's buildings move against the pointer: a door is reached for this many times, the pointer
+// put where the door is each time, until the door stays under it.
+constexpr int kReaches = 4;
+
+// The record the rounds play: past the tutorial and the agency's first visits, with the first title, a
+// full work list, a theme card and the first task done, so that every screen opens and has rows to show.
+void storeTheRecord()
+{
+    auto record = runtime::core::make<MasterVo>();
+    record->init();
+    mirel::Game::getIns()->master = record;
+    record->name = "林小满";
+    record->flag = 1;
+    record->level = 1;
+    record->titleLevel = 1;
+    record->guide = 8;
+    for (const char* mark : {"work", "work2", "10001"}) {
+        record->spFlag[mark] = Value(true);
+    }
+    // The first task opens the reading night and the interview.
+    mirel::Game::getIns()->finishTask(record->task(101));
+    // As many contracts as the list holds, so that the worker rests through every round.
+    for (const std::int32_t contract : {301, 302, 303}) {
+        mirel::Game::getIns()->getTask(contract);
+        record->workerTask.push_back(record->task(contract));
+    }
+    mirel::Game::getIns()->getCard(1);
+    tkit::utils::Saver::saveAuto(mirel::net::NetCenter::kMasterKey, record->toObject());
+    mirel::Game::getIns()->master = nullptr;
+}
+
+long residentKiB()
+{
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+class MirelRounds : public e2e::MirelSession {
+protected:
+    void pressAndWait(const std::string& path, int ms)
+    {
+        press(path);
+        run("wait " + std::to_string(ms));
+    }
+    // Clicks a door of the street, which follows the pointer.
+    void door(const std::string& path)
+    {
+        for (int reach = 0; reach < kReaches; ++reach) {
+            const Value at = run("until " + path + " " + std::to_string(kScreenMs))["at"];
+            run("move " + std::to_string(at[0].toNumber()) + " " + std::to_string(at[1].toNumber()));
+            run("frames 3");
+        }
+        pressAndWait(path, kFadeMs);
+    }
+    // Whether a screen of this class is shown; a failure names the click that should have shown it.
+    void expectShown(std::string_view screen, std::string_view after)
+    {
+        EXPECT_FALSE(node(tree(), screen).isUndefined()) << screen << " after " << after;
+    }
+
+    void throughTheAgency()
+    {
+        door("btn_company");
+        expectShown("CompanyPanel", "the agency's door");
+
+        pressAndWait("btn_story", kFadeMs);
+        expectShown("StoryPanel", "the order book");
+        pressAndWait("switch_task/btn_2", kStepMs);
+        pressAndWait("switch_task/btn_1", kStepMs);
+        pressAndWait("StoryPanel/btn_close", kFadeMs);
+
+        pressAndWait("btn_task", kFadeMs);
+        expectShown("TaskPanel", "the pinboard");
+        pressAndWait("item_1/btn_drop", kStepMs);
+        pressAndWait("YesNoPanel/btn_no", kStepMs);
+        pressAndWait("TaskPanel/btn_close", kFadeMs);
+
+        pressAndWait("btn_media", kFadeMs);
+        expectShown("MediaPanel", "the newspaper rack");
+        pressAndWait("switch_media/btn_2", kStepMs);
+        pressAndWait("switch_media/btn_1", kStepMs);
+        pressAndWait("MediaPanel/btn_close", kFadeMs);
+
+        pressAndWait("CompanyPanel/btn_close", kFadeMs);
+        expectShown("MainPanel", "the agency's close");
+    }
+    void throughTheShop()
+    {
+        door("btn_mall");
+        expectShown("MallPanel", "the shop's door");
+        pressAndWait("btn_fz", kFadeMs);
+        pressAndWait("list_leftMenu/item_2/btn_select", kStepMs);
+        // Each sort turns round at every press: pressed twice, each shows both of its orders and leaves
+        // its direction as the round found it, so that every round is the same round.
+        for (const char* sort : {"btn_arq", "btn_arq", "btn_ajg", "btn_ajg"}) {
+            pressAndWait(sort, kStepMs);
+        }
+        pressAndWait("ui_shop/btn_close", kFadeMs);
+        // The screen's own close, labelled "回街上": the box's close has the same name.
+        pressAndWait("MallBtnLeave", kFadeMs);
+        expectShown("MainPanel", "the shop's close");
+    }
+    void throughTheStatusBar()
+    {
+        pressAndWait("btn_card", kFadeMs);
+        expectShown("CardListPanel", "the card button");
+        pressAndWait("CardListItem/btn_select", kFadeMs);
+        expectShown("CardViewPanel", "a card of the album");
+        pressAndWait("CardViewPanel/btn_close", kFadeMs);
+        pressAndWait("CardListPanel/btn_close", kFadeMs);
+
+        pressAndWait("btn_add1", kFadeMs);
+        expectShown("ChangeMoneyPanel", "the exchange button");
+        pressAndWait("ChangeMoneyPanel/btn_close", kFadeMs);
+        pressAndWait("btn_setting", kFadeMs);
+        expectShown("SettingPanel", "the settings button");
+        pressAndWait("SettingPanel/btn_close", kFadeMs);
+    }
+    void throughTheHome()
+    {
+        door("btn_home");
+        expectShown("DressPanel", "the home's door");
+        pressAndWait("DressPanel/btn_close", kFadeMs);
+        expectShown("MainPanel", "the dressing room's close");
+    }
+    void round()
+    {
+        throughTheAgency();
+        throughTheShop();
+        throughTheStatusBar();
+        throughTheHome();
+        run("wait " + std::to_string(kMessagesMs));
+    }
+};
+
+TEST_F(MirelRounds, RoundsThroughEveryScreenLeaveTheObjectsAndTheMemoryAsTheFirstRoundDid)
+{
+    // Without the portal's interface no ranking is asked for, so that the rounds hold only the screens'
+    // own objects: the ranking's visits are counted by the media screen's own test, against the portal.
+    startGame({"--set", "api_mode=local"});
+    // The opening movie of a first run on this device, closed; the record is stored before the start.
+    press("OPPanel/btn_close");
+    run("until StartPanel/btn_start " + std::to_string(kScreenMs));
+    storeTheRecord();
+    press("StartPanel/btn_start");
+    run("until btn_company " + std::to_string(kScreenMs));
+    const auto& hub = mirel::panel::main::MainPanel::getIns();
+    const runtime::core::Ref<mirel::panel::main::RoleInfoUI> bar = hub->ui->ui_info;
+
+    round();
+    ASSERT_FALSE(HasFailure()) << "the first round did not go through";
+    const auto objects = run("stats")["objects"].toNumber();
+    const long resident = residentKiB();
+    for (int done = 1; done < kRounds && !HasFailure(); ++done) {
+        round();
+    }
+    EXPECT_EQ(run("stats")["objects"].toNumber(), objects) << "objects left behind by " << kRounds - 1 << " rounds";
+    if (kResidentCounts) {
+        EXPECT_LE(residentKiB() - resident, kResidentMarginKiB) << "KiB resident after the first round";
+    }
+
+    // The bar is the street's own, on the street, and still shows every change of the heroine's values.
+    EXPECT_EQ(hub->ui->ui_info, bar);
+    EXPECT_EQ(bar->parent(), hub.get());
+    mirel::Game::currentMaster()->setMoney1(4321);
+    mirel::Game::sendRoleChangeEvent();
+    run("frames 1");
+    EXPECT_EQ(field(tree(), "text_money1", "text"), Value("4321"));
+    EXPECT_EQ(run("stats")["errors"].toNumber(), 0);
+}
+
+} // namespace
