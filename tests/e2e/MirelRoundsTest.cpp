@@ -110,37 +110,44 @@ protected:
     {
         EXPECT_FALSE(node(tree(), screen).isUndefined()) << screen << " after " << after;
     }
+    // The same for a full screen, which carries the street's status bar on top of it.
+    void expectCarrying(std::string_view screen, std::string_view after)
+    {
+        const Value shown = node(tree(), screen);
+        ASSERT_TRUE(shown.isObject()) << screen << " after " << after;
+        EXPECT_FALSE(node(shown, "ui_info").isUndefined()) << screen << " carries the status bar";
+    }
 
     void throughTheAgency()
     {
         door("btn_company");
-        expectShown("CompanyPanel", "the agency's door");
+        expectCarrying("CompanyPanel", "the agency's door");
 
         pressAndWait("btn_story", kFadeMs);
-        expectShown("StoryPanel", "the order book");
+        expectCarrying("StoryPanel", "the order book");
         pressAndWait("switch_task/btn_2", kStepMs);
         pressAndWait("switch_task/btn_1", kStepMs);
         pressAndWait("StoryPanel/btn_close", kFadeMs);
 
         pressAndWait("btn_task", kFadeMs);
-        expectShown("TaskPanel", "the pinboard");
+        expectCarrying("TaskPanel", "the pinboard");
         pressAndWait("item_1/btn_drop", kStepMs);
         pressAndWait("YesNoPanel/btn_no", kStepMs);
         pressAndWait("TaskPanel/btn_close", kFadeMs);
 
         pressAndWait("btn_media", kFadeMs);
-        expectShown("MediaPanel", "the newspaper rack");
+        expectCarrying("MediaPanel", "the newspaper rack");
         pressAndWait("switch_media/btn_2", kStepMs);
         pressAndWait("switch_media/btn_1", kStepMs);
         pressAndWait("MediaPanel/btn_close", kFadeMs);
 
         pressAndWait("CompanyPanel/btn_close", kFadeMs);
-        expectShown("MainPanel", "the agency's close");
+        expectCarrying("MainPanel", "the agency's close");
     }
     void throughTheShop()
     {
         door("btn_mall");
-        expectShown("MallPanel", "the shop's door");
+        expectCarrying("MallPanel", "the shop's door");
         pressAndWait("btn_fz", kFadeMs);
         pressAndWait("list_leftMenu/item_2/btn_select", kStepMs);
         // Each sort turns round at every press: pressed twice, each shows both of its orders and leaves
@@ -151,7 +158,7 @@ protected:
         pressAndWait("ui_shop/btn_close", kFadeMs);
         // The screen's own close, labelled "回街上": the box's close has the same name.
         pressAndWait("MallBtnLeave", kFadeMs);
-        expectShown("MainPanel", "the shop's close");
+        expectCarrying("MainPanel", "the shop's close");
     }
     void throughTheStatusBar()
     {
@@ -174,7 +181,7 @@ protected:
         door("btn_home");
         expectShown("DressPanel", "the home's door");
         pressAndWait("DressPanel/btn_close", kFadeMs);
-        expectShown("MainPanel", "the dressing room's close");
+        expectCarrying("MainPanel", "the dressing room's close");
     }
     void round()
     {
@@ -211,6 +218,8 @@ TEST_F(MirelRounds, RoundsThroughEveryScreenLeaveTheObjectsAndTheMemoryAsTheFirs
     if (kResidentCounts) {
         EXPECT_LE(residentKiB() - resident, kResidentMarginKiB) << "KiB resident after the first round";
     }
+
+    EXPECT_EQ(mirel::Game::currentMaster()->workerTask.size(), 3U) << "every cancel question was answered no";
 
     // The bar is the street's own, on the street, and still shows every change of the heroine's values.
     EXPECT_EQ(hub->ui->ui_info, bar);
