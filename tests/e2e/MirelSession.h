@@ -15,10 +15,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace e2e {
-
 
 class MirelSession : public GameSession {
 protected:
@@ -86,9 +87,7 @@ protected:
     {
         const Value found = withText(tree(), text);
         ASSERT_TRUE(found.isObject()) << "no " << text << " is shown";
-        const Value& box = found["bounds"];
-        run("clickat " + std::to_string(box[0].toNumber() + box[2].toNumber() / 2) + " " +
-            std::to_string(box[1].toNumber() + box[3].toNumber() / 2));
+        clickMiddle(found["bounds"]);
     }
     // Reads a story on, click by click, until the node is there; the messages shown meanwhile.
     std::vector<std::string> readUntil(std::string_view name)
@@ -157,6 +156,108 @@ protected:
         EXPECT_EQ(record["name"], Value(kName));
         EXPECT_EQ(record["flag"], Value(1)) << "the first task played through";
         EXPECT_EQ(record["level"], Value(1));
+    }
+
+    // The symbol of the tutorial clip on show, and the label of its frame; empty for none.
+    std::pair<std::string, std::string> clipShown()
+    {
+        const Value guide = node(tree(), "GuideMovie");
+        if (!guide.isObject()) {
+            return {};
+        }
+        const Value& clip = guide["children"][0];
+        return {clip["class"].toString(), clip["label"].isUndefined() ? "" : clip["label"].toString()};
+    }
+    // Clicks the clip on through its frames that wait for a click on it; expects it to end on a frame that
+    // points at something through its hole (its label given) or, for none, to be gone.
+    void clickThrough(std::string_view clip, std::string_view pointsAt = {})
+    {
+        for (int click = 0; click < kMostClicks; ++click) {
+            const auto [shown, label] = clipShown();
+            if (shown != clip || !label.starts_with("click")) {
+                EXPECT_EQ(shown.empty() ? "" : label, pointsAt) << clip;
+                return;
+            }
+            run("clickat 400 300");
+            run("wait 400");
+        }
+        ADD_FAILURE() << clip << " never ended";
+    }
+    // Clicks through the hole of the ring that the clip's frame draws round the thing it points at.
+    void throughTheRing()
+    {
+        const Value guide = node(tree(), "GuideMovie");
+        ASSERT_TRUE(guide.isObject());
+        for (const Value& part : guide["children"][0]["children"].asArray()) {
+            if (part["name"].toString().ends_with("_ring")) {
+                clickMiddle(part["bounds"]);
+                return;
+            }
+        }
+        ADD_FAILURE() << "the clip rings nothing";
+    }
+    // The street's layers follow the pointer, so a door moves as the pointer reaches for it: the pointer
+    // goes to the door until the door stands under it, then clicks.
+    void door(const std::string& path)
+    {
+        for (int reach = 0; reach < 4; ++reach) {
+            const Value at = run("until " + path + " " + std::to_string(kScreenMs))["at"];
+            run("move " + std::to_string(at[0].toNumber()) + " " + std::to_string(at[1].toNumber()));
+            run("frames 2");
+        }
+        run("click " + path);
+    }
+    // Shows a tab of the wardrobe (a selected tab takes no clicks) and puts on a garment of it.
+    void wear(int tab, std::string_view garment, std::string_view subMenu = {})
+    {
+        press("switch_left/btn_" + std::to_string(tab));
+        run("wait 400");
+        pick(garment, subMenu);
+    }
+    // Shows a sub-menu of the wardrobe's tab (for one) and clicks the garment of that name, which puts it
+    // on, or takes it off when it is worn.
+    void pick(std::string_view garment, std::string_view subMenu = {})
+    {
+        if (!subMenu.empty()) {
+            clickText(subMenu);
+            run("wait 400");
+        }
+        clickText(garment);
+        run("wait 400");
+    }
+    // The first node of this class that shows the text somewhere inside it; undefined for none.
+    static Value rowWith(const Value& tree, std::string_view kind, std::string_view text)
+    {
+        if (tree["class"] == Value(kind) && withText(tree, text).isObject()) {
+            return tree;
+        }
+        for (const Value& child : tree["children"].asArray()) {
+            if (Value found = rowWith(child, kind, text); !found.isUndefined()) {
+                return found;
+            }
+        }
+        return Value();
+    }
+    // Clicks the control of that name in the row of that class that shows the text.
+    void clickInRow(std::string_view kind, std::string_view text, std::string_view control)
+    {
+        const Value row = rowWith(tree(), kind, text);
+        ASSERT_TRUE(row.isObject()) << "no " << kind << " shows " << text;
+        const Value found = node(row, control);
+        ASSERT_TRUE(found.isObject()) << text << " has no " << control;
+        clickMiddle(found["bounds"]);
+    }
+    // Buys the garment of that name from the shop's shelf on show, answering its question.
+    void buy(std::string_view garment)
+    {
+        clickInRow("MallGarmentRow", garment, "btn_buy");
+        press("YesNoPanel/btn_yes");
+        run("wait 800");
+    }
+    void clickMiddle(const Value& box)
+    {
+        run("clickat " + std::to_string(box[0].toNumber() + box[2].toNumber() / 2) + " " +
+            std::to_string(box[1].toNumber() + box[3].toNumber() / 2));
     }
 
     // A new run of the game on the same data folder, driven by its own process; the tree at its end.
