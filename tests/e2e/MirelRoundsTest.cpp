@@ -48,9 +48,6 @@ constexpr int kFadeMs = 1000;
 constexpr int kStepMs = 300;
 // A floating message rises and goes within this, so that none is counted among the objects.
 constexpr int kMessagesMs = 10000;
-// The street's buildings move against the pointer: a door is reached for this many times, the pointer
-// put where the door is each time, until the door stays under it.
-constexpr int kReaches = 4;
 
 // The record the rounds play: past the tutorial and the agency's first visits, with the first title, a
 // full work list, a theme card and the first task done, so that every screen opens and has rows to show.
@@ -95,15 +92,11 @@ protected:
         press(path);
         run("wait " + std::to_string(ms));
     }
-    // Clicks a door of the street, which follows the pointer.
-    void door(const std::string& path)
+    // Goes through a door of the street, which follows the pointer.
+    void enter(const std::string& path)
     {
-        for (int reach = 0; reach < kReaches; ++reach) {
-            const Value at = run("until " + path + " " + std::to_string(kScreenMs))["at"];
-            run("move " + std::to_string(at[0].toNumber()) + " " + std::to_string(at[1].toNumber()));
-            run("frames 3");
-        }
-        pressAndWait(path, kFadeMs);
+        door(path);
+        run("wait " + std::to_string(kFadeMs));
     }
     // Whether a screen of this class is shown; a failure names the click that should have shown it.
     void expectShown(std::string_view screen, std::string_view after)
@@ -120,7 +113,7 @@ protected:
 
     void throughTheAgency()
     {
-        door("btn_company");
+        enter("btn_company");
         expectCarrying("CompanyPanel", "the agency's door");
 
         pressAndWait("btn_story", kFadeMs);
@@ -146,7 +139,7 @@ protected:
     }
     void throughTheShop()
     {
-        door("btn_mall");
+        enter("btn_mall");
         expectCarrying("MallPanel", "the shop's door");
         pressAndWait("btn_fz", kFadeMs);
         pressAndWait("list_leftMenu/item_2/btn_select", kStepMs);
@@ -178,7 +171,7 @@ protected:
     }
     void throughTheHome()
     {
-        door("btn_home");
+        enter("btn_home");
         expectShown("DressPanel", "the home's door");
         pressAndWait("DressPanel/btn_close", kFadeMs);
         expectCarrying("MainPanel", "the dressing room's close");
