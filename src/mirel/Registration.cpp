@@ -21,13 +21,13 @@
 #include "mirel/panel/main/MainBuildsUI.h"
 #include "mirel/panel/main/MainPanelUI.h"
 #include "mirel/panel/main/RoleInfoUI.h"
-#include "mirel/panel/media/MediaPanelUI.h"
-#include "mirel/panel/media/MediaRankItem.h"
-#include "mirel/panel/media/MediaRankUI.h"
 #include "mirel/panel/mall/MallListItem.h"
 #include "mirel/panel/mall/MallMenuItem.h"
 #include "mirel/panel/mall/MallPanelUI.h"
 #include "mirel/panel/mall/MallShopUI.h"
+#include "mirel/panel/media/MediaPanelUI.h"
+#include "mirel/panel/media/MediaRankItem.h"
+#include "mirel/panel/media/MediaRankUI.h"
 #include "mirel/panel/money/ChangeMoneyPanelUI.h"
 #include "mirel/panel/review/ReviewPanelUI.h"
 #include "mirel/panel/setting/SettingPanelUI.h"
@@ -73,12 +73,12 @@ void registerClasses()
     runtime::core::Registry::add<panel::story::StoryPanelUI>("net.tesmo.mirel.panel.story.StoryPanelUI");
     runtime::core::Registry::add<panel::story::StoryTaskItem>("net.tesmo.mirel.panel.story.StoryTaskItem");
     runtime::core::Registry::add<panel::main::RoleInfoUI>("net.tesmo.mirel.panel.main.RoleInfoUI");
+    runtime::core::Registry::add<panel::company::CompanyPanelUI>("net.tesmo.mirel.panel.company.CompanyPanelUI");
+    runtime::core::Registry::add<panel::company::CharaUI>("net.tesmo.mirel.panel.company.CharaUI");
     runtime::core::Registry::add<panel::mall::MallPanelUI>("net.tesmo.mirel.panel.mall.MallPanelUI");
     runtime::core::Registry::add<panel::mall::MallShopUI>("net.tesmo.mirel.panel.mall.MallShopUI");
     runtime::core::Registry::add<panel::mall::MallMenuItem>("net.tesmo.mirel.panel.mall.MallMenuItem");
     runtime::core::Registry::add<panel::mall::MallListItem>("net.tesmo.mirel.panel.mall.MallListItem");
-    runtime::core::Registry::add<panel::company::CompanyPanelUI>("net.tesmo.mirel.panel.company.CompanyPanelUI");
-    runtime::core::Registry::add<panel::company::CharaUI>("net.tesmo.mirel.panel.company.CharaUI");
     runtime::core::Registry::add<panel::card::CardListPanelUI>("net.tesmo.mirel.panel.card.CardListPanelUI");
     runtime::core::Registry::add<panel::card::CardListItem>("net.tesmo.mirel.panel.card.CardListItem");
     runtime::core::Registry::add<panel::card::CardViewPanelUI>("net.tesmo.mirel.panel.card.CardViewPanelUI");
