@@ -28,8 +28,9 @@ using mirel::element::MasterVo;
 using runtime::core::Value;
 
 #if defined(__SANITIZE_ADDRESS__)
-// Under the sanitizers a round takes many times as long, and fewer rounds keep the test within a few
-// minutes there. Their allocator holds freed memory in quarantine, so only the objects are counted.
+// Under the sanitizers a round takes about 1.9 s against 0.1 s, so that 200 rounds would take six
+// minutes: 40 keep the test near 80 s there. Their allocator holds freed memory in quarantine, so only
+// the objects are counted.
 constexpr int kRounds = 40;
 constexpr bool kResidentCounts = false;
 #else
