@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <unistd.h>
