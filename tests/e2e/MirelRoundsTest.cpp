@@ -203,12 +203,17 @@ TEST_F(MirelRounds, RoundsThroughEveryScreenLeaveTheObjectsAndTheMemoryAsTheFirs
 
     round();
     ASSERT_FALSE(HasFailure()) << "the first round did not go through";
-    const auto objects = run("stats")["objects"].toNumber();
+    const auto afterFirst = run("stats")["objects"].toNumber();
     const long resident = residentKiB();
-    for (int done = 1; done < kRounds && !HasFailure(); ++done) {
+    // What a screen's first showing left to be replaced (the shop's first shelf, say) may go in the second
+    // round; from there on every round leaves exactly what it found.
+    round();
+    const auto objects = run("stats")["objects"].toNumber();
+    EXPECT_LE(objects, afterFirst) << "objects left behind by the second round";
+    for (int done = 2; done < kRounds && !HasFailure(); ++done) {
         round();
     }
-    EXPECT_EQ(run("stats")["objects"].toNumber(), objects) << "objects left behind by " << kRounds - 1 << " rounds";
+    EXPECT_EQ(run("stats")["objects"].toNumber(), objects) << "objects left behind by " << kRounds - 2 << " rounds";
     if (kResidentCounts) {
         EXPECT_LE(residentKiB() - resident, kResidentMarginKiB) << "KiB resident after the first round";
     }
