@@ -139,7 +139,8 @@ void TaskPanel::dropTaskHandler(runtime::core::Event& event)
 void TaskPanel::startTaskHandler(runtime::core::Event& event)
 {
     const Ref<element::TaskVo> contract = contractOf(event);
-    if (!contract) {
+    // One run at a time: a second start before the run has taken over starts nothing more.
+    if (!contract || TaskStartPanel::hasIns()) {
         return;
     }
     // The list's entry may be a copy of the record's own.

@@ -412,12 +412,15 @@ TEST_F(WorkScreen, AStartedContractRunsTheRecordsOwnTaskAndTheRunDiscardsTheScre
     store("w301", R"({"exps": [{"key": "text", "para": {"charaName": "", "nameSide": "left", "text": "早。[l]"}}]})");
     reel::KodReel::getIns()->startUp();
 
-    hold({301});
+    hold({301, 302});
     const auto screen = open();
     const auto& bar = MainPanel::getIns()->ui->ui_info;
     click(*rows(*screen)[0]->btn_yes);
     ASSERT_TRUE(TaskStartPanel::hasIns());
     const auto run = TaskStartPanel::getIns();
+    // A second start before the run has taken over starts nothing more.
+    rows(*screen)[1]->clickHandler();
+    EXPECT_EQ(TaskStartPanel::getIns(), run);
     EXPECT_EQ(run->task, player().task(301));
     EXPECT_EQ(run->panel, screen);
     host->advance(kPastFadeMs * 2);
