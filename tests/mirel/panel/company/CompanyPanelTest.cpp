@@ -2,6 +2,7 @@
 // clip, the tutorial step, the work door that the title opens, the status bar it carries and the close
 // back to the street.
 
+#include "../Rounds.h"
 #include "../StreetScreenFixture.h"
 
 #include "common/center/PopCenter.h"
@@ -347,13 +348,7 @@ TEST_F(Agency, RoundsFromTheStreetThroughTheAgencyLeaveTheCountOfLiveObjectsFlat
         click(*CompanyPanel::getIns()->ui->btn_close);
         host->advance(kPastFadeMs);
     };
-    round();
-    round();
-    const auto live = runtime::core::Object::live();
-    for (int rounds = 0; rounds < 20; ++rounds) {
-        round();
-    }
-    EXPECT_EQ(runtime::core::Object::live(), live);
+    expectRoundsLeaveNothing(round, 2, 20);
     EXPECT_NE(hub->parent(), nullptr);
 }
 

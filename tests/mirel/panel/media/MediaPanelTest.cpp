@@ -3,6 +3,7 @@
 // answers that come after the screen has gone.
 
 #include "../../net/RankFixture.h"
+#include "../Rounds.h"
 #include "../main/HubSkin.h"
 
 #include "common/center/PopCenter.h"
@@ -131,17 +132,10 @@ TEST_F(MediaScreen, VisitsThroughTheRankingLeaveNothingBehind)
         EXPECT_EQ(rows(*screen), 1U);
         clickOn(*screen->ui->btn_close);
         settle();
+        host->advance(kMessagesOverMs);
     };
     // The first visits leave what stays for the run: the agency, the saving layer, the ranking.
-    round();
-    round();
-    host->advance(kMessagesOverMs);
-    const std::size_t settled = runtime::core::Object::live();
-    for (int visit = 0; visit < 10; ++visit) {
-        round();
-    }
-    host->advance(kMessagesOverMs);
-    EXPECT_EQ(runtime::core::Object::live(), settled);
+    expectRoundsLeaveNothing(round, 2, 10);
 }
 
 TEST_F(MediaScreen, OutsideThePortalsModeTheRankingTabShowsAnEmptyListAndSendsNothing)

@@ -2,6 +2,7 @@
 // charm, finished rows greyed once however often they are shown, a reused slot shown afresh, the slider's
 // handle, the tutorial clip and its hole over the first row, the trace-mode cheat, and close.
 
+#include "../Rounds.h"
 #include "../StreetScreenFixture.h"
 
 #include "common/driver/TipDriver.h"
@@ -371,13 +372,7 @@ TEST_F(StoryLists, RoundsFromTheAgencyThroughTheListsLeaveTheCountOfLiveObjectsF
         // The lists fade out and go, the agency fades in.
         host->advance(kSettledMs);
     };
-    round();
-    round();
-    const auto live = runtime::core::Object::live();
-    for (int rounds = 0; rounds < 20; ++rounds) {
-        round();
-    }
-    EXPECT_EQ(runtime::core::Object::live(), live);
+    expectRoundsLeaveNothing(round, 2, 20);
 }
 
 TEST_F(StoryLists, CloseDiscardsItAndShowsTheAgencyWhichTakesTheStatusBarAlive)

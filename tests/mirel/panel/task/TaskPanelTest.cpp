@@ -3,6 +3,7 @@
 // through their dialogs, a started contract, the way out, the tutorial clip, and the status bar and the
 // worker row's ticking when the screen is discarded.
 
+#include "../Rounds.h"
 #include "../main/HubSkin.h"
 #include "WorkFixture.h"
 #include "mirel/FloatingMessages.h"
@@ -444,14 +445,7 @@ TEST_F(WorkScreen, RoundsThroughTheListLeaveTheLiveObjectsFlat)
         host->advance(kPastFadeMs);
     };
     // The first rounds make what lives on after them: the agency, shown out and in again.
-    for (int i = 0; i < 3; ++i) {
-        round();
-    }
-    const std::size_t settled = runtime::core::Object::live();
-    for (int i = 0; i < 10; ++i) {
-        round();
-    }
-    EXPECT_EQ(runtime::core::Object::live(), settled);
+    expectRoundsLeaveNothing(round, 3, 10);
 }
 
 TEST_F(WorkScreen, TheTutorialClipComesOnceTheGiftHasBeenGivenAndOnlyOnce)
