@@ -36,6 +36,7 @@ EXPRESSIONS = {
     "susu": ["worry", "hope", "delight"],
     "lin": ["nervous", "smile", "delight"],
     "xiaoyu": ["worry", "smile", "delight"],
+    "zhou": ["worry", "smile", "delight"],
 }
 
 
