@@ -64,25 +64,26 @@ protected:
         return GradeRules(record, "", GradeRules::Settings::fromSheets()).count(parts, false);
     }
 
-    // What the garments that a player has neither from the start nor from the first task cost in the shop.
-    static std::int32_t priceAfterTheFirstTask(const std::vector<std::int32_t>& garments)
+    // What the garments of an outfit that the player does not own cost in the shop.
+    static std::int32_t priceBeyond(const std::vector<std::int32_t>& garments, const std::vector<std::int32_t>& owned)
     {
-        const auto& owned = Table::settings2().default_clothes.get();
-        const auto& awarded = Table::task(Table::settings2().start_task.get())->award;
         std::int32_t price = 0;
         for (const auto id : garments) {
-            if (std::count(owned.begin(), owned.end(), id) == 0 &&
-                std::count(awarded.begin(), awarded.end(), id) == 0) {
+            if (std::count(owned.begin(), owned.end(), id) == 0) {
                 price += Table::cloth(id)->money;
             }
         }
         return price;
     }
 
-    // The coins a player holds once the first task is done: the new record's and the first task's fee.
-    static std::int32_t coinsAfterTheFirstTask()
+    // The coins a player has had once the tasks are done: the new record's and the tasks' fees.
+    static std::int32_t coinsAfter(const std::vector<std::int32_t>& finished)
     {
-        return Table::settings2().first_money1.get() + Table::task(Table::settings2().start_task.get())->money;
+        std::int32_t coins = Table::settings2().first_money1.get();
+        for (const auto task : finished) {
+            coins += Table::task(task)->money;
+        }
+        return coins;
     }
 
     // What a new player owns, with the garments that the tasks finished before have given.
@@ -161,13 +162,35 @@ TEST_F(ShippedTasksTest, TheReadingNightIsWonByAnOutfitThePlayerCanHaveThen)
     // The oatmeal cable jumper and the caramel plaid skirt from the start, Mary-Janes, and the bob with its
     // pearl pin from the shop: beige and brown, plaid, a little pearl, a skirt for standing to read in.
     const std::vector<std::int32_t> brief = {kBody, 2003, 205, 3002, 5001};
-    EXPECT_LE(priceAfterTheFirstTask(brief), coinsAfterTheFirstTask());
+    const std::vector<std::int32_t> first = {Table::settings2().start_task.get()};
+    EXPECT_LE(priceBeyond(brief, ownedAfter(first)), coinsAfter(first));
     const auto dressed = grade(readingNight, brief);
     EXPECT_TRUE(dressed.passed()) << dressed.point;
     // The office look, and the lace blouse with the pink floral skirt that the dressing room opens with.
     for (const auto& look : {std::vector<std::int32_t>{kBody, kHair, 201, 301, kFlats},
              std::vector<std::int32_t>{kBody, kHair, 202, 3001, 5001}}) {
         const auto result = grade(readingNight, look);
+        EXPECT_FALSE(result.passed()) << result.point;
+        EXPECT_LT(result.point, dressed.point);
+    }
+}
+
+TEST_F(ShippedTasksTest, TheBirthdayUnderTheClockTowerIsWonByAnOutfitThePlayerCanHaveThen)
+{
+    const std::int32_t birthday = 104;
+    const std::vector<std::int32_t> before = {101, 102, 103};
+    // The white lace blouse with its pearl buttons over the long lilac tiered skirt, the reading night's
+    // pearl necklace, the long caramel curls and the Mary-Janes: lilac and white, lace and pearls, a party.
+    const std::vector<std::int32_t> brief = {kBody, 2002, 202, 3004, 6002, 5001};
+    EXPECT_LE(priceBeyond(brief, ownedAfter(before)), coinsAfter(before));
+    const auto dressed = grade(birthday, brief);
+    EXPECT_TRUE(dressed.passed()) << dressed.point;
+    // The office look; the dressing room's opening outfit with the necklace; the brief's skirt and blouse
+    // without a pearl, in house flats: each misses the party.
+    for (const auto& look : {std::vector<std::int32_t>{kBody, kHair, 201, 301, kFlats},
+             std::vector<std::int32_t>{kBody, kHair, 202, 3001, 5001, 6002},
+             std::vector<std::int32_t>{kBody, kHair, 201, 3004, kFlats}}) {
+        const auto result = grade(birthday, look);
         EXPECT_FALSE(result.passed()) << result.point;
         EXPECT_LT(result.point, dressed.point);
     }
