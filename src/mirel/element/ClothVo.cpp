@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace mirel::element {
 
@@ -69,6 +70,27 @@ const std::map<std::string, double, std::less<>>& ClothVo::type_valueDic() const
         scales_ = std::move(scales);
     }
     return *scales_;
+}
+
+std::vector<std::int32_t> ClothVo::sortedBy(
+    const std::vector<std::int32_t>& ids, const std::function<std::int32_t(const ClothVo&)>& key, bool descending)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> keyed;
+    keyed.reserve(ids.size());
+    for (const std::int32_t id : ids) {
+        const ClothVo cloth(id);
+        if (cloth.hasTable()) {
+            keyed.emplace_back(key(cloth), id);
+        }
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+        [descending](const auto& a, const auto& b) { return descending ? a.first > b.first : a.first < b.first; });
+    std::vector<std::int32_t> sorted;
+    sorted.reserve(keyed.size());
+    for (const auto& [value, id] : keyed) {
+        sorted.push_back(id);
+    }
+    return sorted;
 }
 
 } // namespace mirel::element

@@ -9,6 +9,7 @@
 #include "runtime/geom/Rectangle.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -60,6 +61,11 @@ public:
     // The two-ended scales word by word: for a scale "a,b" of value v, a maps to 9 - v and b to v; of a
     // word named twice the later scale counts. Built on first use.
     const std::map<std::string, double, std::less<>>& type_valueDic() const;
+
+    // The garments among the ids that the sheet has, ordered by a number of theirs compared as a number
+    // (99 before 1000); garments of equal keys keep their order.
+    static std::vector<std::int32_t> sortedBy(
+        const std::vector<std::int32_t>& ids, const std::function<std::int32_t(const ClothVo&)>& key, bool descending);
 
     BOOST_DESCRIBE_CLASS(ClothVo, (common::utils::QoObject), (id), (), ())
 

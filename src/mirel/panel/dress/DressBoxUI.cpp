@@ -201,24 +201,14 @@ void DressBoxUI::sortByTime()
 void DressBoxUI::sortBy(const std::function<std::int32_t(const element::ClothVo&)>& key, bool descending)
 {
     list_clothes->turnPage(1);
-    std::vector<std::pair<std::int32_t, std::int32_t>> keyed;
+    Ids shownIds;
     const Value& shown = list_clothes->itemDataArray();
     if (shown.isArray()) {
         for (const Value& id : shown.asArray()) {
-            const element::ClothVo cloth(id.toInt());
-            if (cloth.hasTable()) {
-                keyed.emplace_back(key(cloth), cloth.id);
-            }
+            shownIds.push_back(id.toInt());
         }
     }
-    // Keys are numbers and compare as numbers: 99 before 1000.
-    std::stable_sort(keyed.begin(), keyed.end(),
-        [descending](const auto& a, const auto& b) { return descending ? a.first > b.first : a.first < b.first; });
-    Ids ids;
-    for (const auto& [value, id] : keyed) {
-        ids.push_back(id);
-    }
-    list_clothes->setDatas(idsValue(ids));
+    list_clothes->setDatas(idsValue(element::ClothVo::sortedBy(shownIds, key, descending)));
 }
 
 } // namespace mirel::panel::dress
