@@ -2,7 +2,6 @@
 
 #include "mirel/element/ClothVo.h"
 
-
 namespace mirel::panel::mall {
 
 MallStock::Ids MallStock::offered(const Ids& clothes, const element::MasterVo& player)
