@@ -18,7 +18,16 @@ The file also holds the garment's row of the clothes sheet, as JSON in its <meta
       "type_value": [{"name": "成熟,甜美", "value": 8}, …]}</metadata>
 
 every field present, every word one of content/mirel/WORDS.md (the type may be left empty for the
-body and the underwear, which the player never picks). The script writes
+body and the underwear, which the player never picks). One cut can make several garments: the
+<metadata> then holds a list of rows, the first the garment as drawn, each further one a colourway or
+a plainer make of the same cut, with two more fields:
+
+    {"id": 402, …, "recolour": {"cherry": "navy"}, "without": ["bow"]}
+
+"recolour" swaps colour families: every class of the first family ("cherry", "cherry-light",
+"cherry-shade" …) becomes the same class of the second, which must have a rule for each; "without"
+drops the elements of those ids (a bow, a print) from its pictures. Its parts are cut to
+content/mirel/dress/<garment>-<id>/. The script writes
 content/mirel/data/clothes.json from all the rows, by id, each with its "parts" from the cut
 ({"img", "layer", "fix": {"x", "y"}}, the fix being the rectangle's top left on the canvas).
 
@@ -162,10 +171,12 @@ def box_of(part, source):
     return x, y, width, height
 
 
-def cut(drawing, source, sources, rules):
-    """The part pictures of one garment file, as (part id, layer, box, text)."""
+def cut(drawing, source, sources, rules, recolour=None):
+    """The part pictures of one garment file, as (part id, layer, box, text), its colour families
+    swapped as `recolour` says."""
     shared = drawing.find(tag("defs"))
     pictures = []
+    built = []
     for part in drawing:
         if part.tag != tag("g") or not part.get("id"):
             continue
@@ -196,11 +207,15 @@ def cut(drawing, source, sources, rules):
                     defs.append(element)
                     wanted.extend(references(element))
         picture.append(body)
-        defs.insert(0, style(rules, picture))
-        ET.indent(picture, space="  ")
-        pictures.append((part.get("id"), int(layer), (x, y), ET.tostring(picture, encoding="unicode") + "\n"))
-    if not pictures:
+        built.append((part.get("id"), int(layer), (x, y), picture))
+    if not built:
         sys.exit(f"{source.name}: no part (a top-level group with an id)")
+    if recolour:
+        recoloured([picture for *_, picture in built], source, recolour, rules)
+    for ident, layer, place, picture in built:
+        picture[0].insert(0, style(rules, picture))
+        ET.indent(picture, space="  ")
+        pictures.append((ident, layer, place, ET.tostring(picture, encoding="unicode") + "\n"))
     return pictures
 
 
@@ -259,6 +274,7 @@ def spills(text, margin=2):
 
 WORD_LISTS = ("type_style", "type_color", "type_element", "type_work")
 ROW_FIELDS = ("id", "name", "rq", "money", "type", "type_value") + WORD_LISTS
+MAKE_FIELDS = ("recolour", "without")
 
 
 def vocabulary(text):
@@ -286,15 +302,11 @@ def is_whole(value):
     return isinstance(value, int) and not isinstance(value, bool)
 
 
-def garment_row(name, text, words):
-    """A garment's sheet row from the JSON of its <metadata>, checked against the words allowed."""
-    try:
-        row = json.loads(text)
-    except json.JSONDecodeError as error:
-        sys.exit(f"{name}: its <metadata> is not JSON ({error})")
+def garment_row(name, row, words, variant):
+    """A garment's sheet row, checked against the words allowed; a variant may say how it is made."""
     if not isinstance(row, dict):
-        sys.exit(f"{name}: its <metadata> must be one JSON object, the garment's row")
-    unknown = sorted(set(row) - set(ROW_FIELDS))
+        sys.exit(f"{name}: its <metadata> must hold the garment's row, a JSON object, or a list of them")
+    unknown = sorted(set(row) - set(ROW_FIELDS) - (set(MAKE_FIELDS) if variant else set()))
     if unknown:
         sys.exit(f"{name}: the row has fields a garment row has not: {', '.join(unknown)}"
                  + (" (its parts come from its groups)" if "parts" in unknown else ""))
@@ -325,14 +337,75 @@ def garment_row(name, text, words):
         if isinstance(scale["value"], bool) or not isinstance(scale["value"], (int, float)) \
                 or not 0 <= scale["value"] <= 9:
             sys.exit(f"{name}: the scale {scale['name']} must have a value from 0 to 9")
-    return {field: row[field] for field in ROW_FIELDS}
+    recolour = row.get("recolour", {})
+    if not isinstance(recolour, dict) or not all(isinstance(value, str) for value in recolour.values()):
+        sys.exit(f"{name}: \"recolour\" must map colour families to colour families")
+    without = row.get("without", [])
+    if not isinstance(without, list) or not all(isinstance(ident, str) for ident in without):
+        sys.exit(f"{name}: \"without\" must be a list of element ids")
+    return {field: row[field] for field in ROW_FIELDS}, (recolour, without)
 
 
-def row_of(drawing, source, words):
+def rows_of(drawing, source, words):
+    """The garments a cut makes: (row, (recolour, without)), the one as drawn first."""
     metadata = drawing.find(tag("metadata"))
     if metadata is None or not (metadata.text or "").strip():
         sys.exit(f"{source.name}: no garment row (JSON in a <metadata> element)")
-    return garment_row(source.name, metadata.text, words)
+    try:
+        rows = json.loads(metadata.text)
+    except json.JSONDecodeError as error:
+        sys.exit(f"{source.name}: its <metadata> is not JSON ({error})")
+    if not isinstance(rows, list):
+        rows = [rows]
+    if not rows:
+        sys.exit(f"{source.name}: its <metadata> lists no garment")
+    return [garment_row(f"{source.name} (row {index + 1})" if len(rows) > 1 else source.name, row, words, index > 0)
+            for index, row in enumerate(rows)]
+
+
+def family_swap(token, recolour):
+    """The class a colour class becomes: `cherry-shade` under {"cherry": "navy"} is `navy-shade`."""
+    for old, new in recolour.items():
+        if token == old or token.startswith(old + "-"):
+            return new + token[len(old):]
+    return token
+
+
+def without(drawing, source, idents):
+    """The drawing with the elements of those ids dropped."""
+    if not idents:
+        return drawing
+    variant = copy.deepcopy(drawing)
+    elements = by_id(variant)
+    for ident in idents:
+        if ident not in elements:
+            sys.exit(f"{source.name}: \"without\" names {ident!r}, which it does not draw")
+    for parent in list(variant.iter()):
+        for child in list(parent):
+            if child.get("id") in idents:
+                parent.remove(child)
+    return variant
+
+
+def recoloured(pictures, source, recolour, rules):
+    """Swaps the colour families of a garment's pictures, each class for the same class of the new
+    family, which must have a colour rule wherever the old one had."""
+    ruled = {name for selectors, _ in rules for selector in selectors for name in CSS_CLASS.findall(selector)}
+    swapped_any = set()
+    for picture in pictures:
+        for node in picture.iter():
+            tokens = node.get("class", "").split()
+            swapped = [family_swap(token, recolour) for token in tokens]
+            for old, new in zip(tokens, swapped):
+                if old != new:
+                    swapped_any.update(family for family in recolour if family_swap(old, {family: ""}) != old)
+                    if old in ruled and new not in ruled:
+                        sys.exit(f"{source.name}: recolours {old} to {new}, which has no colour rule")
+            if tokens:
+                node.set("class", " ".join(swapped))
+    unused = sorted(set(recolour) - swapped_any)
+    if unused:
+        sys.exit(f"{source.name}: recolours {', '.join(unused)}, which it does not use")
 
 
 def sheet(rows):
@@ -349,16 +422,17 @@ def build():
     files = {}
     rows = {}
     for source in sorted(FIGURE.glob("*.svg")):
-        garment = source.stem
         drawing = parse(source)
-        row = row_of(drawing, source, words)
-        if row["id"] in rows:
-            sys.exit(f"{source.name}: id {row['id']} is already {rows[row['id']][0]}'s")
-        row["parts"] = []
-        for ident, layer, (x, y), text in cut(drawing, source, sources, rules):
-            files[DRESS / garment / f"{ident}.png.svg"] = text
-            row["parts"].append({"img": f"dress/{garment}/{ident}.png", "layer": layer, "fix": {"x": x, "y": y}})
-        rows[row["id"]] = (source.name, row)
+        for index, (row, make) in enumerate(rows_of(drawing, source, words)):
+            garment = source.stem if index == 0 else f"{source.stem}-{row['id']}"
+            if row["id"] in rows:
+                sys.exit(f"{source.name}: id {row['id']} is already {rows[row['id']][0]}'s")
+            row["parts"] = []
+            recolour, dropped = make
+            for ident, layer, (x, y), text in cut(without(drawing, source, dropped), source, sources, rules, recolour):
+                files[DRESS / garment / f"{ident}.png.svg"] = text
+                row["parts"].append({"img": f"dress/{garment}/{ident}.png", "layer": layer, "fix": {"x": x, "y": y}})
+            rows[row["id"]] = (source.name, row)
     files[SHEET] = sheet(row for _, row in rows.values())
     return files
 
