@@ -1,19 +1,11 @@
 #include "mirel/Game.h"
-#include "common/center/StartUpCenter.h"
+#include "GameRulesFixture.h"
+
 #include "common/system/AppLayer.h"
 #include "common/view/alert/YesPanel.h"
-#include "mirel/FloatingMessages.h"
-#include "mirel/RecordSaver.h"
-#include "mirel/element/PlayerRecordFixture.h"
-#include "runtime/clip/ClipReader.h"
-#include "runtime/clip/Library.h"
-#include "runtime/core/Clock.h"
 #include "runtime/core/Json.h"
 #include "runtime/display/DisplayObjectContainer.h"
-#include "runtime/display/Stage.h"
-#include "runtime/host/headless/HeadlessHost.h"
 #include "tkit/utils/broadcast/GlobalBroadcast.h"
-#include "tkit/utils/core/Registration.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,27 +30,7 @@ using runtime::core::Ref;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// The dialogs' skins, small: a box with a title and an HTML text and one button.
-constexpr const char* kDialogSkins = R"(clip dlg.Button frames 5
-  shape rect=0,0,100,40 fill=#888888
-  text text_text dynamic 10,10,80,20 1-5 "B"
-sprite skin.YesPanelUI
-  shape rect=0,0,400,250 fill=#ffffff
-  text text_title dynamic 10,0,380,30 "t"
-  text text_content dynamic 10,40,380,100 multiline wrap html "c"
-  place dlg.Button as btn_yes at 150,200
-sprite skin.ScreenMsgUI
-  shape rect=0,0,520,48 fill=#ff00ff
-  text text_content dynamic 20,10,480,28 html "m"
-)";
-
 constexpr std::int32_t kNow = 50000;
-
-class CountingSaver : public mirel::RecordSaver {
-public:
-    int saves = 0;
-    void save() override { ++saves; }
-};
 
 struct Heard : runtime::core::Object {
     int count = 0;
@@ -66,15 +38,10 @@ struct Heard : runtime::core::Object {
 };
 
 // The rules over a new game on a started application, whose dialogs a test reads off the panel layer.
-class Rules : public PlayerRecordFixture {
+class Rules : public GameRulesFixture {
 protected:
     Rules()
     {
-        runtime::core::Clock::useVirtual();
-        host = std::make_unique<runtime::host::headless::HeadlessHost>(stage);
-        stage->addChild(common::center::StartUpCenter::startUp(stage, true));
-        tkit::utils::core::registerFrameworkClasses();
-        runtime::clip::ClipReader::readText(*runtime::clip::Library::shared(), kDialogSkins, "dialogs.clip", {});
         sheets["tasks"] = R"({"tasks": [
             {"id": 10, "type": 1, "unlock": true},
             {"id": 12, "name": "发布会", "type": 1, "award": [1, 3], "nextTask": [13, 14]},
@@ -87,16 +54,12 @@ protected:
             {"level": 2, "name": "明星", "getTask": 99}]})";
     }
 
-    // A message still queued keeps the queue's timer, and so its centre, alive; let the queue run out.
-    ~Rules() override { host->advance(kMessageSteps * kMessageStepMs); }
-
     // Builds the sheets and gives Game a new game started at kNow.
     Ref<MasterVo> start()
     {
         build();
         setClock(kNow);
-        game->master = newRecord();
-        game->setSaver(saver);
+        play(newRecord());
         return game->master;
     }
 
@@ -114,11 +77,6 @@ protected:
 
     // The floating messages in the order they rise, read while the queue releases them.
     std::vector<std::string> messages() { return risenMessages(*host, *stage); }
-
-    Ref<runtime::display::Stage> stage = make<runtime::display::Stage>(800, 600);
-    std::unique_ptr<runtime::host::headless::HeadlessHost> host;
-    Ref<Game> game = Game::getIns();
-    std::shared_ptr<CountingSaver> saver = std::make_shared<CountingSaver>();
 };
 
 TEST_F(Rules, ExperienceForTwoLevelsGivesADialogForEachInRisingOrder)
