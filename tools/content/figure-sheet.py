@@ -7,7 +7,8 @@
 
 "garments": every garment (or those named) on the figure, one cell each, in the dressing room's
 opening outfit with the garment put on as the game puts it on: it takes its layer's place and
-empties the layers its layer row names in "ct". "outfits": that many random outfits, a dress or a
+empties the layers its layer row names in "ct"; with --switched, each garment whose layer has a switch
+is drawn at its switched depth instead (a top tucked in, boots over trousers). "outfits": that many random outfits, a dress or a
 top with a bottom, with shoes, and often socks, a coat, a hat, a necklace, a bag, make-up and another
 hairstyle. "thumbnails": each garment as its wardrobe thumbnail shows it: the figure's thumbnail
 body under it, cut to its layer's area and scaled to the thumbnail's size, on the cream mat.
@@ -62,12 +63,16 @@ class Wardrobe:
             worn = self.put_on(worn, ident)
         return worn
 
-    def parts(self, worn):
+    def parts(self, worn, switched=()):
         """Every part picture of the figure in that outfit, base garments under whatever is empty,
-        in drawing order."""
+        in drawing order; the garments named in `switched` at their layer's switched depth."""
         layers_worn = {self.layer_of(w) for w in worn}
         base = [b for b in self.settings["empty_dress"] if self.layer_of(b) not in layers_worn]
-        drawn = [part for ident in base + list(worn) for part in self.clothes[ident]["parts"]]
+        drawn = []
+        for ident in base + list(worn):
+            for part in self.clothes[ident]["parts"]:
+                depth = self.layers.get(part["layer"], {}).get("switch") if ident in switched else None
+                drawn.append(dict(part, layer=depth) if depth is not None else part)
         return sorted(drawn, key=lambda part: part["layer"])
 
 
@@ -105,10 +110,11 @@ def pickable(wardrobe):
     return sorted(ident for ident, row in wardrobe.clothes.items() if row["type"])
 
 
-def garments(wardrobe, painter, idents, scratch):
+def garments(wardrobe, painter, idents, scratch, switched=False):
     cells = []
     for ident in idents:
-        target = painter.figure(wardrobe.parts(wardrobe.dressed(ident)), scratch / f"g{ident}.png")
+        worn = wardrobe.dressed(ident)
+        target = painter.figure(wardrobe.parts(worn, [ident] if switched else []), scratch / f"g{ident}.png")
         cells.append((target, f"{ident} {wardrobe.clothes[ident]['name']}"))
     return cells
 
@@ -158,6 +164,7 @@ def main():
     arguments.add_argument("ids", nargs="*", type=int, help="garment ids (all that can be picked if none)")
     arguments.add_argument("--count", type=int, default=30, help="outfits to draw")
     arguments.add_argument("--seed", type=int, default=1, help="seed of the outfits")
+    arguments.add_argument("--switched", action="store_true", help="garments at their layer's switched depth")
     arguments.add_argument("--columns", type=int, default=6)
     arguments.add_argument("--out", required=True, type=Path)
     options = arguments.parse_args()
@@ -173,7 +180,7 @@ def main():
         scratch = Path(folder)
         painter = Painter(scratch)
         if options.kind == "garments":
-            cells, size = garments(wardrobe, painter, idents, scratch), "250x300"
+            cells, size = garments(wardrobe, painter, idents, scratch, options.switched), "250x300"
         elif options.kind == "outfits":
             cells, size = outfits(wardrobe, painter, options.count, options.seed, scratch), "250x300"
         else:
