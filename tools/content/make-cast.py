@@ -37,6 +37,7 @@ EXPRESSIONS = {
     "lin": ["nervous", "smile", "delight"],
     "xiaoyu": ["worry", "smile", "delight"],
     "zhou": ["worry", "smile", "delight"],
+    "maiya": ["grin", "sulk", "shy"],
 }
 
 
