@@ -38,6 +38,7 @@ EXPRESSIONS = {
     "xiaoyu": ["worry", "smile", "delight"],
     "zhou": ["worry", "smile", "delight"],
     "maiya": ["grin", "sulk", "shy"],
+    "ayuan": ["shy", "smile", "worry"],
 }
 
 
