@@ -39,6 +39,7 @@ EXPRESSIONS = {
     "zhou": ["worry", "smile", "delight"],
     "maiya": ["grin", "sulk", "shy"],
     "ayuan": ["shy", "smile", "worry"],
+    "baiji": ["calm", "smile", "stern"],
 }
 
 
