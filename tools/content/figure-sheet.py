@@ -50,10 +50,14 @@ class Wardrobe:
     def layer_of(self, ident):
         return self.clothes[ident]["parts"][0]["layer"]
 
+    def emptied(self, layer):
+        """The layers named in the "ct" of a layer's row."""
+        return {int(v) for v in str(self.layers.get(layer, {}).get("ct", "")).split(",") if v.strip()}
+
     def put_on(self, worn, ident):
         """The outfit after putting a garment on: same layer replaced, its "ct" layers emptied."""
         layer = self.layer_of(ident)
-        emptied = {int(v) for v in str(self.layers.get(layer, {}).get("ct", "")).split(",") if v.strip()}
+        emptied = self.emptied(layer)
         kept = [w for w in worn if self.layer_of(w) != layer and self.layer_of(w) not in emptied]
         return kept + [ident]
 
@@ -65,9 +69,16 @@ class Wardrobe:
 
     def parts(self, worn, switched=()):
         """Every part picture of the figure in that outfit, base garments under whatever is empty,
-        in drawing order; the garments named in `switched` at their layer's switched depth."""
+        in drawing order; the garments named in `switched` at their layer's switched depth. A base
+        garment whose layer row has "ct" shows, as in the game, only while none of those layers is
+        held (the camisole leaves under a top or a dress, the bloomers under a bottom or a dress)."""
         layers_worn = {self.layer_of(w) for w in worn}
-        base = [b for b in self.settings["empty_dress"] if self.layer_of(b) not in layers_worn]
+
+        def shown(base):
+            keep_away = self.emptied(self.layer_of(base))
+            return not keep_away & layers_worn if keep_away else self.layer_of(base) not in layers_worn
+
+        base = [b for b in self.settings["empty_dress"] if shown(b)]
         drawn = []
         for ident in base + list(worn):
             for part in self.clothes[ident]["parts"]:
