@@ -3,6 +3,7 @@
 #include "common/SysSetting.h"
 #include "common/manager/RM.h"
 #include "runtime/audio/SoundChannel.h"
+#include "runtime/clip/Playback.h"
 #include "runtime/core/Log.h"
 #include "tkit/utils/Random.h"
 
@@ -38,6 +39,7 @@ void SoundCenter::constructed()
 {
     Singleton::constructed();
     tkit::sound::BgmPlayer::getInstance()->setDelay(BGM_DELAY);
+    runtime::clip::Playback::instance().setSoundCues(effectEnable_);
 }
 
 Ref<QoSound> SoundCenter::play(std::string_view name, double volume, double pan, int channel, bool count, int loop)
@@ -113,6 +115,12 @@ void SoundCenter::stopSound(int channel)
     if (auto found = channels_.find(channel); found != channels_.end() && found->second) {
         found->second->stop();
     }
+}
+
+void SoundCenter::setEffectEnable(bool value)
+{
+    effectEnable_ = value;
+    runtime::clip::Playback::instance().setSoundCues(value);
 }
 
 void SoundCenter::setBgmVolume(double value)

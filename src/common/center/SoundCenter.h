@@ -63,7 +63,8 @@ public:
     bool bgmEnable() const { return bgmEnable_; }
     void setBgmEnable(bool value) { bgmEnable_ = value; }
     bool effectEnable() const { return effectEnable_; }
-    void setEffectEnable(bool value) { effectEnable_ = value; }
+    // Also holds for the `sound` lines of the skins' clips, which the runtime plays by itself.
+    void setEffectEnable(bool value);
 
     // How many counted sounds of the name are under way: started, and neither ended by themselves nor
     // stopped, refused a channel or failed. 0 for a name never played.

@@ -237,6 +237,9 @@ void MovieClip::runArrival()
                 playing_ = false;
                 break;
             case FrameAction::Kind::Sound:
+                if (!Playback::instance().soundCues()) {
+                    break;
+                }
                 if (auto sound = library_->sound(it->name)) {
                     sound->play(0, it->loops, audio::SoundTransform{it->volume * library_->find(it->name)->volume});
                 }

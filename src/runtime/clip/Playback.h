@@ -24,6 +24,10 @@ public:
     void arrived(MovieClip& clip, bool jumped);
     // Runs every pending frame script unless scripts are running already (then they run it).
     void runPending();
+    // Whether the `sound` lines of clips play (they do until this is turned off): a game's effect switch
+    // holds for its skins' cues as for the effects its code plays. `music` lines play either way.
+    void setSoundCues(bool on) { soundCues_ = on; }
+    bool soundCues() const { return soundCues_; }
 
 private:
     Playback();
@@ -36,6 +40,7 @@ private:
     std::deque<core::WeakRef<MovieClip>> queue_;
     bool sorted_ = true;
     bool busy_ = false;
+    bool soundCues_ = true;
 };
 
 } // namespace runtime::clip

@@ -5,6 +5,8 @@
 #include "common/manager/RM.h"
 #include "common/net/resource/ResourceVo.h"
 #include "runtime/audio/SoundChannel.h"
+#include "runtime/clip/ClipReader.h"
+#include "runtime/clip/Library.h"
 #include "runtime/core/MainQueue.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Registry.h"
@@ -317,6 +319,47 @@ TEST_F(Sounds, EverySoundObjectIsNewAndAnUnknownNameFails)
     } catch (const std::exception& error) {
         EXPECT_STREQ(error.what(), "没有名称为 nothing by this name 的声音文件!");
     }
+}
+
+TEST_F(Sounds, TheEffectSwitchSilencesTheCuesOfClipsButNotTheirMusic)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("sound-cues-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (const char* file : {"cue.mp3", "tune.mp3"}) {
+        std::filesystem::copy_file(std::string(MQ_SOUND_FIXTURES) + "/tone441.mp3", folder / file);
+    }
+    runtime::io::Paths::setContentRoot(folder);
+    auto library = make<runtime::clip::Library>();
+    runtime::clip::ClipReader::readText(*library,
+        "sound t.Cue \"cue.mp3\"\n"
+        "sound t.Tune \"tune.mp3\"\n"
+        "clip t.Scene frames 3\n"
+        "  music 1 t.Tune\n"
+        "  sound 2 t.Cue\n",
+        "scene.clip", folder);
+    auto playing = [](const std::string& name) {
+        const auto names = runtime::audio::Mixer::instance().playingNames();
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    auto frames = [this](int count) {
+        host->frames(count);
+        runtime::core::MainQueue::instance().waitForJobs();
+        host->frames(1);
+    };
+
+    centre->setEffectEnable(false);
+    host->stage()->addChild(library->create("t.Scene"));
+    frames(2);
+    EXPECT_FALSE(playing("t.Cue"));
+    EXPECT_TRUE(playing("t.Tune"));
+    EXPECT_TRUE(centre->bgmEnable());
+
+    centre->setEffectEnable(true);
+    frames(3);
+    EXPECT_TRUE(playing("t.Cue"));
+    EXPECT_TRUE(playing("t.Tune"));
+    host->stage()->removeChildren();
+    std::filesystem::remove_all(folder);
 }
 
 namespace {
