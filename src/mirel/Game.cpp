@@ -1,5 +1,6 @@
 #include "mirel/Game.h"
 
+#include "common/center/SoundCenter.h"
 #include "common/driver/ClockDriver.h"
 #include "common/view/alert/Alert.h"
 #include "mirel/data/Table.h"
@@ -117,6 +118,9 @@ void Game::abandonTask(std::string_view taskId)
 void Game::checkLevelUp()
 {
     element::MasterVo& player = record();
+    if (player.checkCanLevelUp()) {
+        common::center::SoundCenter::getInstance()->play(kLevelUpSound);
+    }
     while (player.checkCanLevelUp()) {
         player.levelUp();
         Alert::yes("升级！", "恭喜！等级提升到：<b>" + std::to_string(player.level) + "</b>");

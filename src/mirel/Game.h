@@ -25,6 +25,8 @@ public:
     static constexpr std::string_view kMoneyColor = "#ff6600";
     static constexpr std::string_view kMoney2Color = "#0066FF";
     static constexpr std::string_view kTitleColor = "#ff0000";
+    // The chime of a level gained.
+    static constexpr std::string_view kLevelUpSound = "data/sound/levelup.mp3";
 
     static runtime::core::Ref<Game> getIns();
     // The record of the single instance.
@@ -50,7 +52,7 @@ public:
     // Cancels a work contract: pays its fee, drops it from the contracts and from the held tasks, so the
     // worker can find it again.
     void abandonTask(std::string_view taskId);
-    // Rises as many levels as the experience allows, with a dialog for each.
+    // Rises as many levels as the experience allows, with a dialog for each and one chime.
     void checkLevelUp();
     // Records a finished task: its unlocks, garments, the worker's bookkeeping and any title it grants.
     // Nothing is saved here.

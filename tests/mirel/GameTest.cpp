@@ -1,6 +1,7 @@
 #include "mirel/Game.h"
 #include "GameRulesFixture.h"
 
+#include "common/center/SoundCenter.h"
 #include "common/system/AppLayer.h"
 #include "common/view/alert/YesPanel.h"
 #include "runtime/core/Json.h"
@@ -22,6 +23,7 @@
 namespace mirel_test {
 namespace {
 
+using common::center::SoundCenter;
 using mirel::Game;
 using mirel::element::MasterVo;
 using mirel::element::TaskVo;
@@ -84,12 +86,17 @@ TEST_F(Rules, ExperienceForTwoLevelsGivesADialogForEachInRisingOrder)
     sheets["levels"] = R"({"datas": [{"exp": 100}, {"exp": 150}, {"exp": 200}]})";
     const auto master = start();
     master->setExp(260);
+    const std::string chime(Game::kLevelUpSound);
+    const auto chimes = SoundCenter::getInstance()->soundCount(chime);
     game->checkLevelUp();
     EXPECT_EQ(master->level, 2);
     EXPECT_EQ(master->exp(), 10);
     using Dialog = std::pair<std::string, std::string>;
     EXPECT_THAT(
         dialogs(), ElementsAre(Dialog{"升级！", "恭喜！等级提升到：1"}, Dialog{"升级！", "恭喜！等级提升到：2"}));
+    EXPECT_EQ(SoundCenter::getInstance()->soundCount(chime), chimes + 1) << "one chime for both levels";
+    game->checkLevelUp();
+    EXPECT_EQ(SoundCenter::getInstance()->soundCount(chime), chimes + 1) << "none without a level";
 }
 
 TEST_F(Rules, AFinishedTaskUnlocksItsNextTasksGivesItsGarmentsAndItsTitle)

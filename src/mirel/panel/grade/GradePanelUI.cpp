@@ -19,7 +19,8 @@ void GradePanelUI::onSkinComplete()
     requireChild(text_exp != nullptr, "text_exp");
     requireChild(text_money != nullptr, "text_money");
     requireChild(text_ml != nullptr, "text_ml");
-    mc_abc->stop();
+    // Before it is on the stage, so that the first grade's frame is not reached until it is shown.
+    mc_abc->gotoAndStop(kBadgeWait);
     mc_getLevel->stop();
     btn_continue->setText(kContinue);
 }

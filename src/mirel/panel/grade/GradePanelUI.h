@@ -17,6 +17,8 @@ class GradePanelUI : public tkit::ui::UIComponent {
 public:
     static constexpr const char* kSymbol = "ui.GradePanelUI";
     static constexpr const char* kContinue = "继续";
+    // The badge's frame of no grade, where it waits, so that showing any grade plays that frame's sound.
+    static constexpr const char* kBadgeWait = "wait";
 
     // Always on kSymbol, whatever skin is given.
     explicit GradePanelUI(Ref<runtime::display::DisplayObject> skin = nullptr);
