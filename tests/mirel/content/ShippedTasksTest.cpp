@@ -196,4 +196,58 @@ TEST_F(ShippedTasksTest, TheBirthdayUnderTheClockTowerIsWonByAnOutfitThePlayerCa
     }
 }
 
+// A side task opens when its theme card is gained, so its player has bought the card's garments as
+// well as the brief's: with the coins of the tasks before, the brief's outfit passes, and the dressing
+// room's opening outfit, the office look and the brief's near miss do not.
+struct CardTask {
+    std::int32_t task;
+    const char* brief;
+    std::vector<std::int32_t> finishedBefore;
+    std::vector<std::int32_t> passing;
+    std::vector<std::int32_t> nearMiss;
+};
+
+TEST_F(ShippedTasksTest, EachSideTaskIsWonWithItsCardBoughtAndLostByItsNearMiss)
+{
+    const std::vector<std::int32_t> room = {kBody, kHair, 202, 3001, 5001};
+    const std::vector<std::int32_t> office = {kBody, kHair, 201, 301, kFlats};
+    const std::vector<std::int32_t> chapter = {101, 102, 103, 104};
+    const std::vector<CardTask> tasks = {
+        {201, "picnic: the lace blouse over the yellow floral skirt, the card's sandals, sun hat and bag; not pink",
+            {101, 102}, {kBody, kHair, 202, 3015, 5002, 6001, 6003}, {kBody, kHair, 202, 3001, 5002, 6001, 6003}},
+        {202, "calendar: the beige and green long cardigan over the oatmeal knit; not the card's lilac look",
+            {101, 102, 103}, {kBody, kHair, 205, 513, 3002, kFlats}, {kBody, kHair, 201, 204, 3002, 5003}},
+        {203, "book prize: the navy polka dress, the pearls, curls; not the red party dress",
+            {101, 102, 103, 104, 301, 302}, {kBody, 2002, 403, 6002, 5001}, {kBody, 2002, 406, 6002, 5001}},
+        {204, "seaside: the blue and yellow striped tee and shorts, the sun hat, sandals; not navy and denim", chapter,
+            {kBody, 2001, 209, 3011, 6001, 5002}, {kBody, kHair, 203, 3003, 5002}},
+        {205, "run club: the green and grey sports tee, grey track trousers, trainers; not the seaside look", chapter,
+            {kBody, 2001, 207, 3009, 5006}, {kBody, 2001, 209, 3011, 6001, 5002}},
+        {206, "old film: the red dress with black dots, black heels, the red clutch; not the navy polka dress",
+            {101, 102, 103, 104, 301, 302, 303, 304}, {kBody, kHair, 415, 5008, 6305}, {kBody, 2002, 403, 5001}},
+    };
+    for (const auto& each : tasks) {
+        SCOPED_TRACE(each.brief);
+        const auto& cards = Table::cards();
+        const auto card = std::find_if(cards.begin(), cards.end(), [&](const auto& entry) {
+            return std::count(entry.second.tasks.begin(), entry.second.tasks.end(), each.task) > 0;
+        });
+        ASSERT_NE(card, cards.end()) << "no card opens " << each.task;
+        auto bought = card->second.clothes;
+        for (const auto garment : each.passing) {
+            if (std::count(bought.begin(), bought.end(), garment) == 0) {
+                bought.push_back(garment);
+            }
+        }
+        EXPECT_LE(priceBeyond(bought, ownedAfter(each.finishedBefore)), coinsAfter(each.finishedBefore));
+        const auto brief = grade(each.task, each.passing);
+        EXPECT_TRUE(brief.passed()) << brief.point;
+        for (const auto& outfit : {room, office, each.nearMiss}) {
+            const auto other = grade(each.task, outfit);
+            EXPECT_FALSE(other.passed()) << other.point;
+            EXPECT_LT(other.point, brief.point);
+        }
+    }
+}
+
 } // namespace
