@@ -96,6 +96,19 @@ protected:
         }
         return owned;
     }
+
+    // The brief's outfit passes, and every other outfit fails with a lower score.
+    static void expectBriefWins(std::int32_t task, const std::vector<std::int32_t>& passing,
+        const std::vector<std::vector<std::int32_t>>& failing)
+    {
+        const auto brief = grade(task, passing);
+        EXPECT_TRUE(brief.passed()) << brief.point;
+        for (const auto& outfit : failing) {
+            const auto other = grade(task, outfit);
+            EXPECT_FALSE(other.passed()) << other.point;
+            EXPECT_LT(other.point, brief.point);
+        }
+    }
 };
 
 // The base outfit: body, the long straight hair and the flats; underwear is sent away by what covers it.
@@ -146,13 +159,7 @@ TEST_F(ShippedTasksTest, LaterTasksAreWonByTheirBriefsFromWhatThePlayerOwnsByThe
         for (const auto garment : each.passing) {
             EXPECT_NE(std::find(owned.begin(), owned.end(), garment), owned.end()) << "not owned yet: " << garment;
         }
-        const auto brief = grade(each.task, each.passing);
-        EXPECT_TRUE(brief.passed()) << brief.point;
-        for (const auto& outfit : each.failing) {
-            const auto other = grade(each.task, outfit);
-            EXPECT_FALSE(other.passed()) << other.point;
-            EXPECT_LT(other.point, brief.point);
-        }
+        expectBriefWins(each.task, each.passing, each.failing);
     }
 }
 
@@ -247,6 +254,51 @@ TEST_F(ShippedTasksTest, EachSideTaskIsWonWithItsCardBoughtAndLostByItsNearMiss)
             EXPECT_FALSE(other.passed()) << other.point;
             EXPECT_LT(other.point, brief.point);
         }
+    }
+}
+
+// The year's later briefs against what their player can have when they open: the brief's outfit, with
+// what the shop sells for the coins the tasks before have paid, passes; the dressing room's opening
+// outfit, the office look and each brief's near miss do not.
+TEST_F(ShippedTasksTest, TheYearsLaterBriefsAreWonWithWhatThePlayerCanBuyByThen)
+{
+    const std::vector<std::int32_t> room = {kBody, kHair, 202, 3001, 5001};
+    const std::vector<std::int32_t> office = {kBody, kHair, 201, 301, kFlats};
+    const std::vector<std::int32_t> firstTitle = {101, 102};
+    const std::vector<std::int32_t> secondTitle = {101, 102, 103, 104};
+    const std::vector<LaterTask> tasks = {
+        {105, "river concert: the sky-blue polka pinafore with its bow, the sun hat, Mary-Janes", secondTitle,
+            {kBody, kHair, 407, 5001, 6001},
+            {room, office, {kBody, kHair, 401, 5001, 5004}, {kBody, 2001, 402, 5001, 6001}}},
+        {106, "relay: the red and white striped sports tee, running shorts, trainers", {101, 102, 103, 104, 105},
+            {kBody, 2001, 206, 3012, 5005, 5052},
+            {room, office, {kBody, kHair, 213, 3003, 5001}, {kBody, 2001, 207, 3019, 5006}}},
+        {107, "poster: the brown and red plaid wool coat over the wine cable knit and the plaid skirt",
+            {101, 102, 103, 104, 105, 106}, {kBody, kHair, 509, 214, 3002, 5003},
+            {room, office, {kBody, 2003, 503, 205, 3002, 5003}, {kBody, kHair, 512, 215, 3013, 5011}}},
+        {108, "winter market: the red and white bow jumper, the red plaid skirt, the plaid scarf",
+            {101, 102, 103, 104, 105, 106, 107}, {kBody, kHair, 217, 3020, 6201, 5001},
+            {room, office, {kBody, kHair, 205, 3002, 5001}, {kBody, kHair, 215, 3002, 5012}}},
+        {109, "ball: the black and white lace gown with pearls, the necklace, curls and black heels",
+            {101, 102, 103, 104, 105, 106, 107, 108}, {kBody, 2002, 410, 6002, 5008},
+            {room, office, {kBody, 2002, 404, 6002, 5001}, {kBody, 2002, 413, 6002, 5008}}},
+        {305, "picture books: the lemon and pink polka pinafore", firstTitle, {kBody, kHair, 408, 5001, 5004},
+            {room, {kBody, kHair, 401, 5001, 5004}, {kBody, 2001, 417, 5001, 5004}}},
+        {306, "bouquets: the green floral blouse over the floral skirt", firstTitle, {kBody, kHair, 220, 3001, 5001},
+            {room, office, {kBody, kHair, 221, 3001, 5001}}},
+        {307, "clock shop: the brown plaid blazer over the oatmeal knit", secondTitle,
+            {kBody, kHair, 505, 205, 3002, 5001}, {room, office, {kBody, kHair, 508, 212, 3013, 5011}}},
+        {308, "market stall: the striped tee over the red and white plaid skirt", secondTitle,
+            {kBody, kHair, 213, 3020, 5001}, {room, office, {kBody, kHair, 213, 3002, 5001}}},
+        {309, "graduation: the blue striped shirt with pearl buttons, black trousers, the necklace", secondTitle,
+            {kBody, kHair, 210, 3013, 6002, 5001}, {room, office, {kBody, kHair, 211, 3013, 5011}}},
+        {310, "jazz night: the black dress with red dots and the necklace", secondTitle,
+            {kBody, kHair, 416, 6002, 5001}, {room, office, {kBody, 2002, 420, 5008}, {kBody, 2002, 403, 5001}}},
+    };
+    for (const auto& each : tasks) {
+        SCOPED_TRACE(each.brief);
+        EXPECT_LE(priceBeyond(each.passing, ownedAfter(each.finishedBefore)), coinsAfter(each.finishedBefore));
+        expectBriefWins(each.task, each.passing, each.failing);
     }
 }
 
