@@ -171,15 +171,8 @@ TEST_F(ShippedTasksTest, TheReadingNightIsWonByAnOutfitThePlayerCanHaveThen)
     const std::vector<std::int32_t> brief = {kBody, 2003, 205, 3002, 5001};
     const std::vector<std::int32_t> first = {Table::settings2().start_task.get()};
     EXPECT_LE(priceBeyond(brief, ownedAfter(first)), coinsAfter(first));
-    const auto dressed = grade(readingNight, brief);
-    EXPECT_TRUE(dressed.passed()) << dressed.point;
     // The office look, and the lace blouse with the pink floral skirt that the dressing room opens with.
-    for (const auto& look : {std::vector<std::int32_t>{kBody, kHair, 201, 301, kFlats},
-             std::vector<std::int32_t>{kBody, kHair, 202, 3001, 5001}}) {
-        const auto result = grade(readingNight, look);
-        EXPECT_FALSE(result.passed()) << result.point;
-        EXPECT_LT(result.point, dressed.point);
-    }
+    expectBriefWins(readingNight, brief, {{kBody, kHair, 201, 301, kFlats}, {kBody, kHair, 202, 3001, 5001}});
 }
 
 TEST_F(ShippedTasksTest, TheBirthdayUnderTheClockTowerIsWonByAnOutfitThePlayerCanHaveThen)
@@ -190,48 +183,37 @@ TEST_F(ShippedTasksTest, TheBirthdayUnderTheClockTowerIsWonByAnOutfitThePlayerCa
     // pearl necklace, the long caramel curls and the Mary-Janes: lilac and white, lace and pearls, a party.
     const std::vector<std::int32_t> brief = {kBody, 2002, 202, 3004, 6002, 5001};
     EXPECT_LE(priceBeyond(brief, ownedAfter(before)), coinsAfter(before));
-    const auto dressed = grade(birthday, brief);
-    EXPECT_TRUE(dressed.passed()) << dressed.point;
     // The office look; the dressing room's opening outfit with the necklace; the brief's skirt and blouse
     // without a pearl, in house flats: each misses the party.
-    for (const auto& look : {std::vector<std::int32_t>{kBody, kHair, 201, 301, kFlats},
-             std::vector<std::int32_t>{kBody, kHair, 202, 3001, 5001, 6002},
-             std::vector<std::int32_t>{kBody, kHair, 201, 3004, kFlats}}) {
-        const auto result = grade(birthday, look);
-        EXPECT_FALSE(result.passed()) << result.point;
-        EXPECT_LT(result.point, dressed.point);
-    }
+    expectBriefWins(birthday, brief,
+        {{kBody, kHair, 201, 301, kFlats}, {kBody, kHair, 202, 3001, 5001, 6002}, {kBody, kHair, 201, 3004, kFlats}});
 }
 
 // A side task opens when its theme card is gained, so its player has bought the card's garments as
 // well as the brief's: with the coins of the tasks before, the brief's outfit passes, and the dressing
-// room's opening outfit, the office look and the brief's near miss do not.
-struct CardTask {
-    std::int32_t task;
-    const char* brief;
-    std::vector<std::int32_t> finishedBefore;
-    std::vector<std::int32_t> passing;
-    std::vector<std::int32_t> nearMiss;
-};
-
+// room's opening outfit, the office look and the brief's near miss (the last outfit) do not.
 TEST_F(ShippedTasksTest, EachSideTaskIsWonWithItsCardBoughtAndLostByItsNearMiss)
 {
     const std::vector<std::int32_t> room = {kBody, kHair, 202, 3001, 5001};
     const std::vector<std::int32_t> office = {kBody, kHair, 201, 301, kFlats};
     const std::vector<std::int32_t> chapter = {101, 102, 103, 104};
-    const std::vector<CardTask> tasks = {
+    const std::vector<LaterTask> tasks = {
         {201, "picnic: the lace blouse over the yellow floral skirt, the card's sandals, sun hat and bag; not pink",
-            {101, 102}, {kBody, kHair, 202, 3015, 5002, 6001, 6003}, {kBody, kHair, 202, 3001, 5002, 6001, 6003}},
+            {101, 102}, {kBody, kHair, 202, 3015, 5002, 6001, 6003},
+            {room, office, {kBody, kHair, 202, 3001, 5002, 6001, 6003}}},
         {202, "calendar: the beige and green long cardigan over the oatmeal knit; not the card's lilac look",
-            {101, 102, 103}, {kBody, kHair, 205, 513, 3002, kFlats}, {kBody, kHair, 201, 204, 3002, 5003}},
+            {101, 102, 103}, {kBody, kHair, 205, 513, 3002, kFlats},
+            {room, office, {kBody, kHair, 201, 204, 3002, 5003}}},
         {203, "book prize: the navy polka dress, the pearls, curls; not the red party dress",
-            {101, 102, 103, 104, 301, 302}, {kBody, 2002, 403, 6002, 5001}, {kBody, 2002, 406, 6002, 5001}},
+            {101, 102, 103, 104, 301, 302}, {kBody, 2002, 403, 6002, 5001},
+            {room, office, {kBody, 2002, 406, 6002, 5001}}},
         {204, "seaside: the blue and yellow striped tee and shorts, the sun hat, sandals; not navy and denim", chapter,
-            {kBody, 2001, 209, 3011, 6001, 5002}, {kBody, kHair, 203, 3003, 5002}},
+            {kBody, 2001, 209, 3011, 6001, 5002}, {room, office, {kBody, kHair, 203, 3003, 5002}}},
         {205, "run club: the green and grey sports tee, grey track trousers, trainers; not the seaside look", chapter,
-            {kBody, 2001, 207, 3009, 5006}, {kBody, 2001, 209, 3011, 6001, 5002}},
+            {kBody, 2001, 207, 3009, 5006}, {room, office, {kBody, 2001, 209, 3011, 6001, 5002}}},
         {206, "old film: the red dress with black dots, black heels, the red clutch; not the navy polka dress",
-            {101, 102, 103, 104, 301, 302, 303, 304}, {kBody, kHair, 415, 5008, 6305}, {kBody, 2002, 403, 5001}},
+            {101, 102, 103, 104, 301, 302, 303, 304}, {kBody, kHair, 415, 5008, 6305},
+            {room, office, {kBody, 2002, 403, 5001}}},
     };
     for (const auto& each : tasks) {
         SCOPED_TRACE(each.brief);
@@ -247,13 +229,7 @@ TEST_F(ShippedTasksTest, EachSideTaskIsWonWithItsCardBoughtAndLostByItsNearMiss)
             }
         }
         EXPECT_LE(priceBeyond(bought, ownedAfter(each.finishedBefore)), coinsAfter(each.finishedBefore));
-        const auto brief = grade(each.task, each.passing);
-        EXPECT_TRUE(brief.passed()) << brief.point;
-        for (const auto& outfit : {room, office, each.nearMiss}) {
-            const auto other = grade(each.task, outfit);
-            EXPECT_FALSE(other.passed()) << other.point;
-            EXPECT_LT(other.point, brief.point);
-        }
+        expectBriefWins(each.task, each.passing, each.failing);
     }
 }
 
