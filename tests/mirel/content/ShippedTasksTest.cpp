@@ -97,9 +97,9 @@ protected:
         return owned;
     }
 
-    // The brief's outfit passes, and every other outfit fails with a lower score.
+    // The brief's outfit passes; the failing outfits fail, and they and the near misses score lower.
     static void expectBriefWins(std::int32_t task, const std::vector<std::int32_t>& passing,
-        const std::vector<std::vector<std::int32_t>>& failing)
+        const std::vector<std::vector<std::int32_t>>& failing, const std::vector<std::vector<std::int32_t>>& lower = {})
     {
         const auto brief = grade(task, passing);
         EXPECT_TRUE(brief.passed()) << brief.point;
@@ -107,6 +107,9 @@ protected:
             const auto other = grade(task, outfit);
             EXPECT_FALSE(other.passed()) << other.point;
             EXPECT_LT(other.point, brief.point);
+        }
+        for (const auto& outfit : lower) {
+            EXPECT_LT(grade(task, outfit).point, brief.point);
         }
     }
 };
@@ -134,6 +137,9 @@ struct LaterTask {
     std::vector<std::int32_t> finishedBefore;
     std::vector<std::int32_t> passing;
     std::vector<std::vector<std::int32_t>> failing;
+    // Outfits that only score lower: a main task from the third on is marked so that a player who has
+    // bought nothing still passes on what the story gave her, and a near miss may pass it barely.
+    std::vector<std::vector<std::int32_t>> lower = {};
 };
 
 TEST_F(ShippedTasksTest, LaterTasksAreWonByTheirBriefsFromWhatThePlayerOwnsByThen)
@@ -183,10 +189,11 @@ TEST_F(ShippedTasksTest, TheBirthdayUnderTheClockTowerIsWonByAnOutfitThePlayerCa
     // pearl necklace, the long caramel curls and the Mary-Janes: lilac and white, lace and pearls, a party.
     const std::vector<std::int32_t> brief = {kBody, 2002, 202, 3004, 6002, 5001};
     EXPECT_LE(priceBeyond(brief, ownedAfter(before)), coinsAfter(before));
-    // The office look; the dressing room's opening outfit with the necklace; the brief's skirt and blouse
-    // without a pearl, in house flats: each misses the party.
-    expectBriefWins(birthday, brief,
-        {{kBody, kHair, 201, 301, kFlats}, {kBody, kHair, 202, 3001, 5001, 6002}, {kBody, kHair, 201, 3004, kFlats}});
+    // The office look misses the party; the dressing room's opening outfit with the necklace, and the
+    // brief's skirt and blouse without a pearl in house flats, scrape by on what the first tasks gave, below
+    // the brief.
+    expectBriefWins(birthday, brief, {{kBody, kHair, 201, 301, kFlats}},
+        {{kBody, kHair, 202, 3001, 5001, 6002}, {kBody, kHair, 201, 3004, kFlats}});
 }
 
 // A side task opens when its theme card is gained, so its player has bought the card's garments as
@@ -235,7 +242,7 @@ TEST_F(ShippedTasksTest, EachSideTaskIsWonWithItsCardBoughtAndLostByItsNearMiss)
 
 // The year's later briefs against what their player can have when they open: the brief's outfit, with
 // what the shop sells for the coins the tasks before have paid, passes; the dressing room's opening
-// outfit, the office look and each brief's near miss do not.
+// outfit and the office look do not, and each brief's near miss scores below it (and fails a contract).
 TEST_F(ShippedTasksTest, TheYearsLaterBriefsAreWonWithWhatThePlayerCanBuyByThen)
 {
     const std::vector<std::int32_t> room = {kBody, kHair, 202, 3001, 5001};
@@ -244,20 +251,20 @@ TEST_F(ShippedTasksTest, TheYearsLaterBriefsAreWonWithWhatThePlayerCanBuyByThen)
     const std::vector<std::int32_t> secondTitle = {101, 102, 103, 104};
     const std::vector<LaterTask> tasks = {
         {105, "river concert: the sky-blue polka pinafore with its bow, the sun hat, Mary-Janes", secondTitle,
-            {kBody, kHair, 407, 5001, 6001},
-            {room, office, {kBody, kHair, 401, 5001, 5004}, {kBody, 2001, 402, 5001, 6001}}},
+            {kBody, kHair, 407, 5001, 6001}, {room, office},
+            {{kBody, kHair, 401, 5001, 5004}, {kBody, 2001, 402, 5001, 6001}}},
         {106, "relay: the red and white striped sports tee, running shorts, trainers", {101, 102, 103, 104, 105},
-            {kBody, 2001, 206, 3012, 5005, 5052},
-            {room, office, {kBody, kHair, 213, 3003, 5001}, {kBody, 2001, 207, 3019, 5006}}},
+            {kBody, 2001, 206, 3012, 5005, 5052}, {room, office},
+            {{kBody, kHair, 213, 3003, 5001}, {kBody, 2001, 207, 3019, 5006}}},
         {107, "poster: the brown and red plaid wool coat over the wine cable knit and the plaid skirt",
-            {101, 102, 103, 104, 105, 106}, {kBody, kHair, 509, 214, 3002, 5003},
-            {room, office, {kBody, 2003, 503, 205, 3002, 5003}, {kBody, kHair, 512, 215, 3013, 5011}}},
+            {101, 102, 103, 104, 105, 106}, {kBody, kHair, 509, 214, 3002, 5003}, {room, office},
+            {{kBody, 2003, 503, 205, 3002, 5003}, {kBody, kHair, 512, 215, 3013, 5011}}},
         {108, "winter market: the red and white bow jumper, the red plaid skirt, the plaid scarf",
-            {101, 102, 103, 104, 105, 106, 107}, {kBody, kHair, 217, 3020, 6201, 5001},
-            {room, office, {kBody, kHair, 205, 3002, 5001}, {kBody, kHair, 215, 3002, 5012}}},
+            {101, 102, 103, 104, 105, 106, 107}, {kBody, kHair, 217, 3020, 6201, 5001}, {room, office},
+            {{kBody, kHair, 205, 3002, 5001}, {kBody, kHair, 215, 3002, 5012}}},
         {109, "ball: the black and white lace gown with pearls, the necklace, curls and black heels",
-            {101, 102, 103, 104, 105, 106, 107, 108}, {kBody, 2002, 410, 6002, 5008},
-            {room, office, {kBody, 2002, 404, 6002, 5001}, {kBody, 2002, 413, 6002, 5008}}},
+            {101, 102, 103, 104, 105, 106, 107, 108}, {kBody, 2002, 410, 6002, 5008}, {room, office},
+            {{kBody, 2002, 404, 6002, 5001}, {kBody, 2002, 413, 6002, 5008}}},
         {305, "picture books: the lemon and pink polka pinafore", firstTitle, {kBody, kHair, 408, 5001, 5004},
             {room, {kBody, kHair, 401, 5001, 5004}, {kBody, 2001, 417, 5001, 5004}}},
         {306, "bouquets: the green floral blouse over the floral skirt", firstTitle, {kBody, kHair, 220, 3001, 5001},
@@ -274,7 +281,7 @@ TEST_F(ShippedTasksTest, TheYearsLaterBriefsAreWonWithWhatThePlayerCanBuyByThen)
     for (const auto& each : tasks) {
         SCOPED_TRACE(each.brief);
         EXPECT_LE(priceBeyond(each.passing, ownedAfter(each.finishedBefore)), coinsAfter(each.finishedBefore));
-        expectBriefWins(each.task, each.passing, each.failing);
+        expectBriefWins(each.task, each.passing, each.failing, each.lower);
     }
 }
 
