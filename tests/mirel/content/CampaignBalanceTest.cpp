@@ -470,22 +470,18 @@ protected:
     // The outfit the dressing room opens with, on the figure's own hair and shoes.
     static Ids openingOutfit() { return Table::settings2().default_dress.get(); }
 
-    // The main tasks in the order the story opens them, from the first.
+    // The main tasks in the order the story opens them, from the first: each task's unlocks after it.
     static Ids mainChain()
     {
         Ids chain = {Table::settings2().start_task.get()};
-        for (;;) {
-            std::optional<std::int32_t> next;
-            for (const auto id : TaskVo(chain.back()).nextTask()) {
+        for (std::size_t at = 0; at < chain.size(); ++at) {
+            for (const auto id : TaskVo(chain[at]).nextTask()) {
                 if (Table::task(id) && Table::task(id)->type == TaskRow::kMainStory && !holds(chain, id)) {
-                    next = id;
+                    chain.push_back(id);
                 }
             }
-            if (!next) {
-                return chain;
-            }
-            chain.push_back(*next);
         }
+        return chain;
     }
 };
 
