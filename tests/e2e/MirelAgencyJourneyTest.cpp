@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -29,17 +30,16 @@ constexpr const char* kBob = "珍珠发夹短波波头";
 constexpr const char* kJumper = "燕麦色麻花毛衣";
 constexpr const char* kPlaidSkirt = "焦糖格纹百褶短裙";
 constexpr const char* kSandals = "粉色绑带小花凉鞋";
-constexpr const char* kBag = "白色珍珠扣小挎包";
+constexpr const char* kYellowSkirt = "鹅黄碎花A字裙";
 constexpr const char* kSunHat = "粉缎带草编遮阳帽";
 constexpr const char* kSocks = "白色蕾丝花边短袜";
 // The reading night, and the title it gives.
 constexpr const char* kReadingNight = "周五朗读会";
 constexpr const char* kFirstTitle = "缎带街的新面孔";
-// The wardrobe's tabs: hair, tops, skirts and trousers, dresses, shoes and socks, accessories.
+// The wardrobe's tabs this run opens: hair, tops, skirts and trousers, shoes and socks, accessories.
 constexpr int kHairTab = 1;
 constexpr int kTopsTab = 2;
 constexpr int kBottomsTab = 3;
-constexpr int kDressesTab = 4;
 constexpr int kShoesTab = 5;
 constexpr int kAccessoriesTab = 6;
 struct Garment {
@@ -47,9 +47,9 @@ struct Garment {
     const char* name;
     const char* subMenu = "";
 };
-// What each contract's brief asks for beyond the lace blouse, the pink floral skirt and the Mary-Janes
-// that the dressing room opens with (a worn garment clicked again comes off); the long straight hair
-// again in place of the reading night's bob, which the heroine still wears.
+// What each of the first title's contracts that the start wardrobe dresses asks for beyond the lace blouse, the pink
+// floral skirt and the Mary-Janes that the dressing room opens with (a worn garment clicked again comes off); the long
+// straight hair again in place of the reading night's bob, which the heroine still wears.
 constexpr const char* kLongHair = "栗色长直发";
 const std::map<std::int32_t, std::vector<Garment>> kContractOutfits = {
     {301, {{kHairTab, kLongHair}, {kTopsTab, kJumper}, {kShoesTab, kSocks, "袜子"}}},
@@ -185,15 +185,19 @@ TEST_F(MirelAgencyJourney, EveryTutorialClipAndEveryScreenBehindTheStreetThenACa
     EXPECT_EQ(shownClip(), "GuideUI_work2");
     clickThrough("GuideUI_work2");
     EXPECT_EQ(shownClip(), "");
-    // A quick fill finds three of the four contracts; the first is worked, in the outfit its brief asks
-    // for over what the dressing room opens with.
+    // A quick fill finds three of the first title's six contracts, at least one of them a contract that
+    // the start wardrobe can dress; that one is worked, in the outfit its brief asks for over what the
+    // dressing room opens with.
     press("TaskPanelUI/btn_fill");
     press("YesNoPanel/btn_yes");
     run(kScreenChange);
     EXPECT_EQ(player().money2(), 10);
     EXPECT_EQ(contractsShown(), 3U);
     ASSERT_EQ(player().workerTask.size(), 3U);
-    const std::int32_t worked = player().workerTask.front()->id;
+    const auto dressable = std::find_if(player().workerTask.begin(), player().workerTask.end(),
+        [](const auto& contract) { return kContractOutfits.contains(contract->id); });
+    ASSERT_NE(dressable, player().workerTask.end());
+    const std::int32_t worked = (*dressable)->id;
     const std::string workedName = mirel::data::Table::task(worked)->name;
     SCOPED_TRACE(workedName + ", the word of the day " + player().weekWordType);
     clickInRow("TaskItem", workedName, "btn_yes");
@@ -227,26 +231,32 @@ TEST_F(MirelAgencyJourney, EveryTutorialClipAndEveryScreenBehindTheStreetThenACa
     press("CompanyPanelUI/btn_close");
     run(kScreenChange);
 
-    // The spring picnic card: the sandals and the bag from the shop, worn at home with the floral dress
-    // and the sun hat the first task gave.
+    // The spring picnic card: the yellow floral skirt and the sandals from the shop, worn at home with the
+    // lace blouse that the dressing room opens in and the sun hat the first task gave.
     door("btn_mall");
     run(kScreenChange);
+    clickText("服装");
+    run("wait 800");
+    clickText("裙子和裤子");
+    run("wait 500");
+    // The skirts fill more than a page: the shelf is paged on until it shows the yellow one.
+    for (int page = 0; page < 6 && rowWith(tree(), "MallGarmentRow", kYellowSkirt).isUndefined(); ++page) {
+        press("stepper_list/btn_next");
+        run("wait 500");
+    }
+    buy(kYellowSkirt);
     clickText("饰品");
     run("wait 800");
     clickText("鞋子");
     run("wait 500");
     buy(kSandals);
-    clickText("手拿小物");
-    run("wait 500");
-    buy(kBag);
     clickText("回街上");
     run(kScreenChange);
     door("btn_home");
     run(kScreenChange);
-    wear(kDressesTab, kDress);
+    wear(kBottomsTab, kYellowSkirt);
     wear(kShoesTab, kSandals, "鞋子");
     wear(kAccessoriesTab, kSunHat, "帽子");
-    pick(kBag, "手拿小物");
     run("until GetCardMovie " + std::to_string(kScreenMs));
     run("wait 2500");
     clickMiddle(node(node(tree(), "GetCardMovie"), "front")["bounds"]);
