@@ -272,6 +272,7 @@ Ref<MasterVo> MasterVo::fromStored(const Value& stored)
     if (!record->worker) {
         record->worker = make<WorkerVo>();
     }
+    record->worker->findTime = WorkerVo::periodFor(record->curCard.get());
     return record;
 }
 
@@ -371,6 +372,14 @@ Ref<TaskVo> MasterVo::enterTask(std::int32_t taskId)
 }
 
 void MasterVo::removeTask(std::int32_t taskId) { table(tasks).erase(key(taskId)); }
+
+void MasterVo::setPoster(const Ref<CardVo>& card)
+{
+    curCard = card;
+    if (worker) {
+        worker->findTime = WorkerVo::periodFor(card.get());
+    }
+}
 
 Ref<CardVo> MasterVo::card(std::int32_t cardId) const { return cards[key(cardId)].as<CardVo>(); }
 

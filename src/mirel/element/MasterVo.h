@@ -108,6 +108,9 @@ public:
     runtime::core::Ref<TaskVo> enterTask(std::int32_t taskId);
     void removeTask(std::int32_t taskId);
 
+    // Makes the card the poster, whose bonus the grading and the worker apply; a speed card shortens
+    // the worker's period at once.
+    void setPoster(const runtime::core::Ref<CardVo>& card);
     runtime::core::Ref<CardVo> card(std::int32_t cardId) const;
     void putCard(const runtime::core::Ref<CardVo>& record);
     std::int32_t cardCount() const;

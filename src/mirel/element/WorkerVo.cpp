@@ -3,6 +3,7 @@
 #include "common/driver/ClockDriver.h"
 #include "mirel/data/CardAddType.h"
 #include "mirel/data/Table.h"
+#include "mirel/element/CardVo.h"
 #include "mirel/element/MasterVo.h"
 #include "tkit/utils/Random.h"
 #include "tkit/utils/debug/CT.h"
@@ -37,6 +38,16 @@ void WorkerVo::readObject(const runtime::core::Value& obj)
         id = kId;
     }
     CT::trace("上一次时间：", startFindTime);
+}
+
+std::int32_t WorkerVo::periodFor(const CardVo* poster)
+{
+    const std::int32_t period = data::Table::settings2().worker_time.get();
+    if (poster == nullptr || !poster->hasTable() || poster->addType() != data::CardAddType::SPEED) {
+        return period;
+    }
+    const double faster = period / (1 + poster->addValue());
+    return std::max<std::int32_t>(static_cast<std::int32_t>(faster), 1);
 }
 
 void WorkerVo::settleStart(std::int32_t clock) { startFindTime = std::min(startFindTime, clock); }

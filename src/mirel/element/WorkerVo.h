@@ -1,8 +1,8 @@
 #pragma once
 // The agency's worker, kept in the player record: it finds a new work contract every "worker_time"
-// seconds of the game clock while fewer than "max_work" are held and the heroine's title admits one she
-// does not hold. It keeps no timer: every question is answered from the clock when it is asked, so time
-// that passed while the game was closed counts as soon as the record is back.
+// seconds of the game clock (sooner while the poster card is a speed card) while fewer than "max_work"
+// are held and the heroine's title admits one she does not hold. It keeps no timer: every question is answered from the
+// clock when it is asked, so time that passed while the game was closed counts as soon as the record is back.
 
 #include "common/utils/QoObject.h"
 #include "mirel/element/TaskVo.h"
@@ -14,6 +14,7 @@
 
 namespace mirel::element {
 
+class CardVo;
 class MasterVo;
 
 class WorkerVo : public common::utils::QoObject {
@@ -26,7 +27,7 @@ public:
     WorkerVo();
 
     std::int32_t id = kId;
-    // Seconds per find.
+    // Seconds per find: periodFor the poster card.
     std::int32_t findTime = 0;
     // When the current search period began, on the game clock.
     std::int32_t startFindTime = 0;
@@ -37,6 +38,10 @@ public:
 
     // The stored worker, at the current settings' pace.
     void readObject(const runtime::core::Value& obj) override;
+
+    // The seconds between two finds: the settings' "worker_time", shortened while the poster card is a
+    // speed card by its share (600 s with a card of 0.2 is 500 s), a fraction cut, at least 1.
+    static std::int32_t periodFor(const CardVo* poster);
 
     // Seconds left in the current period, never below 0. A period that would begin in the future (a
     // record kept on an older clock) begins now.

@@ -37,7 +37,7 @@ protected:
             {"id": 41, "type": 3, "needTitle": 2},
             {"id": 42, "type": 2, "needTitle": 2}]})";
         sheets["cards"] = R"({"cards": [{"id": 5, "addType": "街头", "addValue": 3},
-            {"id": 6, "addType": "money", "addValue": 0.2}]})";
+            {"id": 6, "addType": "money", "addValue": 0.2}, {"id": 7, "addType": "speed", "addValue": 0.2}]})";
     }
 
     Ref<MasterVo> recordAt(std::int32_t startedAt)
@@ -161,6 +161,26 @@ TEST_F(Worker, ABonusPosterPrefersNothingAndNoCandidateFindsNothing)
     EXPECT_TRUE(master->worker->checkEmpty(*master));
     EXPECT_FALSE(master->worker->getRandomTask(*master));
     EXPECT_EQ(master->workerTask.size(), 1u);
+}
+
+// A speed card as the poster shortens the worker's period by its share, from the moment it is put up
+// and in a record read back; another card, or none, leaves the settings' period.
+TEST_F(Worker, ASpeedPosterFindsSoonerAndKeepsItsPaceInTheStoredRecord)
+{
+    const auto master = recordAt(kStart);
+    master->setPoster(make<CardVo>(7));
+    EXPECT_EQ(master->worker->findTime, 500);
+    setClock(kStart + 1000);
+    EXPECT_EQ(master->worker->autoCheck(*master), 2) << "two periods of 500 s";
+
+    const auto stored = MasterVo::fromStored(master->toObject());
+    EXPECT_EQ(stored->worker->findTime, 500);
+    for (const std::int32_t other : {5, 6}) {
+        stored->setPoster(make<CardVo>(other));
+        EXPECT_EQ(stored->worker->findTime, 600) << other;
+    }
+    stored->setPoster(nullptr);
+    EXPECT_EQ(stored->worker->findTime, 600);
 }
 
 } // namespace

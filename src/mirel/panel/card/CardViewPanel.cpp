@@ -42,7 +42,7 @@ void CardViewPanel::init()
 
 void CardViewPanel::setHandler()
 {
-    Game::currentMaster()->curCard = card;
+    Game::currentMaster()->setPoster(card);
     common::view::alert::Alert::showMsg(kPosterChanged);
     Game::sendRoleChangeEvent();
     net::NetCenter::getIns()->save();
