@@ -286,6 +286,16 @@ public:
             std::to_string(waits);
     }
 
+    // The task that could not be passed, with the best score it was dressed to and its mark.
+    std::string failure() const
+    {
+        if (failed.empty()) {
+            return "none";
+        }
+        return std::to_string(failed.front()) + " at best " + std::to_string(failedAt) + " of " +
+            std::to_string(TaskVo(failed.front()).ggfs());
+    }
+
     bool completed(std::int32_t task) const
     {
         const auto held = me_.task(task);
@@ -444,7 +454,7 @@ private:
         }
         for (const auto& [id, row] : Table::cards()) {
             if (me_.card(id) && row.addType == "money") {
-                me_.curCard = me_.card(id);
+                me_.setPoster(me_.card(id));
             }
         }
     }
@@ -490,9 +500,7 @@ TEST_F(CampaignBalanceTest, AShopperPassesEveryTaskAsItOpensAndReachesTheLastTit
     Player player(*game, Player::Purse::Shops);
     player.play();
 
-    EXPECT_TRUE(player.failed.empty()) << "a task that could not be passed when it opened: " << player.failed.front()
-                                       << " at best " << player.failedAt << " of "
-                                       << TaskVo(player.failed.front()).ggfs();
+    EXPECT_TRUE(player.failed.empty()) << "a task that could not be passed when it opened: " << player.failure();
     EXPECT_TRUE(player.completed(kLastMainTask)) << player.story();
     EXPECT_EQ(game->master->titleLevel, static_cast<std::int32_t>(Table::titles().size()));
     EXPECT_LE(player.waits, kWaitBudget);
@@ -543,7 +551,7 @@ TEST_F(CampaignBalanceTest, ASquandererStillFinishesTheMainStoryOnAwardsAndBareP
     Player player(*game, Player::Purse::Squanders);
     player.play();
 
-    EXPECT_TRUE(player.failed.empty()) << "a main task that awarded garments cannot pass: " << player.failed.front();
+    EXPECT_TRUE(player.failed.empty()) << "a main task the gifts cannot pass: " << player.failure();
     EXPECT_TRUE(player.completed(kLastMainTask)) << player.story();
     EXPECT_LE(player.waits, kWaitBudget);
     // Shopping is what earns the good grades, the cards and the side tasks they open.
