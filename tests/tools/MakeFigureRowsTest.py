@@ -95,6 +95,31 @@ class SheetTest(unittest.TestCase):
         self.assertEqual(rows[1]["parts"], [{"img": "dress/b-dress/dress.png", "layer": 80, "fix": {"x": 150, "y": 148}}])
         self.assertIn(figure.DRESS / "z-hair" / "dress.png.svg", files)
 
+    def test_a_borrowed_part_brings_what_its_own_file_borrows(self):
+        # The thumbnail figure borrows the body, whose blush is clipped by a shape the body itself
+        # borrows from her portrait: the shape must arrive as itself, not as the body's <use> of it.
+        (self.root / "cast").mkdir()
+        (self.root / "cast" / "portrait.svg").write_text(
+            '<svg xmlns="http://www.w3.org/2000/svg"><clipPath id="face-shape">'
+            '<rect x="160" y="160" width="10" height="10"/></clipPath></svg>', encoding="utf-8")
+        row = {**GOOD, "type": "", "type_color": [], "type_style": [], "type_element": [], "type_work": [],
+               "type_value": []}
+        xlink = 'xmlns:xlink="http://www.w3.org/1999/xlink"'
+        self.write("body.svg", f'<svg xmlns="http://www.w3.org/2000/svg" {xlink} width="500" height="600">'
+                   f'<metadata>{json.dumps({**row, "id": 1}, ensure_ascii=False)}</metadata>'
+                   '<defs><use id="face-shape" xlink:href="../cast/portrait.svg#face-shape"/></defs>'
+                   '<g id="body" data-layer="20" data-box="150 150 100 100"><g clip-path="url(#face-shape)">'
+                   '<rect class="blush" x="160" y="160" width="20" height="20"/></g></g></svg>')
+        self.write("shown.svg", f'<svg xmlns="http://www.w3.org/2000/svg" {xlink} width="500" height="600">'
+                   f'<metadata>{json.dumps({**row, "id": 4}, ensure_ascii=False)}</metadata>'
+                   '<g id="shown" data-layer="20" data-box="150 150 100 100">'
+                   '<use xlink:href="body.svg#body"/></g></svg>')
+        files = figure.build()
+        for picture in (figure.DRESS / "body" / "body.png.svg", figure.DRESS / "shown" / "shown.png.svg"):
+            with self.subTest(picture.parent.name):
+                self.assertIn('<clipPath id="face-shape">', files[picture])
+                self.assertNotIn('<use id="face-shape"', files[picture])
+
     def test_a_garment_without_a_row_or_with_a_taken_id_stops_the_script(self):
         self.write("a-dress.svg", garment(GOOD))
         self.write("b-dress.svg", garment(None))

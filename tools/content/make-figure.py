@@ -105,8 +105,14 @@ class Sources:
             for reference in references(element):
                 if reference not in borrowed and reference not in inside and reference in elements:
                     borrowed.add(reference)
-                    wanted.append(reference)
-                    defs.append(copy.deepcopy(elements[reference]))
+                    found = copy.deepcopy(elements[reference])
+                    if is_borrowed(found):
+                        # What that file itself borrows (the body's face outline, from her portrait).
+                        found = self.borrow(path.parent, href_of(found), defs, borrowed)
+                        found.set("id", reference)
+                    else:
+                        wanted.append(reference)
+                    defs.append(found)
         return copy.deepcopy(elements[ident])
 
 
