@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The figure script's garment rows: what it refuses in a garment's <metadata>, and the clothes sheet
-it writes from a folder of garments."""
+it writes from a folder of garments, colourways and plainer makes of one cut included."""
 
 import importlib.util
 import json
@@ -31,21 +31,32 @@ def garment(row, layer=80, box="150 150 100 100"):
 class RowTest(unittest.TestCase):
     def refused(self, text):
         with self.assertRaises(SystemExit) as stop:
-            figure.garment_row("dress.svg", text, WORDS)
+            figure.rows_from_text("dress.svg", text, WORDS)
         return str(stop.exception.code)
 
     def test_a_good_row_comes_back_in_the_sheet_order(self):
-        row = figure.garment_row("dress.svg", json.dumps(dict(reversed(GOOD.items()))), WORDS)
+        [(row, make)] = figure.rows_from_text("dress.svg", json.dumps(dict(reversed(GOOD.items()))), WORDS)
         self.assertEqual(list(row), list(figure.ROW_FIELDS))
         self.assertEqual(row["type_color"], ["粉色", "白色"])
+        self.assertEqual(make, ({}, []))
 
     def test_the_body_and_underwear_may_have_no_type(self):
-        self.assertEqual(figure.garment_row("body.svg", json.dumps({**GOOD, "type": ""}), WORDS)["type"], "")
+        [(row, _)] = figure.rows_from_text("body.svg", json.dumps({**GOOD, "type": ""}), WORDS)
+        self.assertEqual(row["type"], "")
+
+    def test_a_cut_lists_its_garments_and_each_later_one_says_how_it_is_made(self):
+        variant = {**GOOD, "id": 402, "name": "薄荷碎花连衣裙", "recolour": {"blush": "mint"}, "without": ["bow"]}
+        rows = figure.rows_from_text("dress.svg", json.dumps([GOOD, variant], ensure_ascii=False), WORDS)
+        self.assertEqual([row["id"] for row, _ in rows], [401, 402])
+        self.assertEqual(rows[1][1], ({"blush": "mint"}, ["bow"]))
+        self.assertNotIn("recolour", rows[1][0])
 
     def test_rows_that_are_refused_name_the_file_and_the_fault(self):
         cases = [
             ("not JSON", '{"id": 401,', "is not JSON"),
-            ("a list", "[1, 2]", "one JSON object"),
+            ("a list of numbers", "[1, 2]", "a JSON object, or a list of them"),
+            ("an empty list", "[]", "lists no garment"),
+            ("the cut as drawn recoloured", {**GOOD, "recolour": {"blush": "mint"}}, "recolour"),
             ("parts written by hand", {**GOOD, "parts": []}, "its parts come from its groups"),
             ("a misspelt field", {**GOOD, "type_colour": []}, "type_colour"),
             ("a field left out", {k: v for k, v in GOOD.items() if k != "money"}, "lacks money"),
@@ -119,6 +130,39 @@ class SheetTest(unittest.TestCase):
             with self.subTest(picture.parent.name):
                 self.assertIn('<clipPath id="face-shape">', files[picture])
                 self.assertNotIn('<use id="face-shape"', files[picture])
+
+    def test_a_colourway_swaps_a_colour_family_and_a_plainer_make_drops_elements(self):
+        (figure.FIGURE / "colours.css").write_text(
+            ".blush { fill: #f5b3c1; }\n.blush-shade { fill: #e08aa0; }\n.mint { fill: #bfe8d6; }\n"
+            ".mint-shade { fill: #8ccbb0; }\n", encoding="utf-8")
+        rows = [GOOD, {**GOOD, "id": 402, "name": "薄荷碎花连衣裙", "recolour": {"blush": "mint"}},
+                {**GOOD, "id": 403, "name": "粉色素面连衣裙", "without": ["print"]}]
+        self.write("dress.svg", f'<svg xmlns="http://www.w3.org/2000/svg" width="500" height="600">'
+                   f'<metadata>{json.dumps(rows, ensure_ascii=False)}</metadata>'
+                   '<g id="dress" data-layer="80" data-box="150 150 100 100">'
+                   '<rect class="blush" x="160" y="160" width="20" height="20"/>'
+                   '<rect id="print" class="blush-shade" x="170" y="170" width="5" height="5"/></g></svg>')
+        files = figure.build()
+        sheet = json.loads(files[figure.SHEET])["clothes"]
+        self.assertEqual([row["parts"][0]["img"] for row in sheet],
+                         ["dress/dress/dress.png", "dress/dress-402/dress.png", "dress/dress-403/dress.png"])
+        recoloured = files[figure.DRESS / "dress-402" / "dress.png.svg"]
+        self.assertIn('class="mint"', recoloured)
+        self.assertIn('class="mint-shade"', recoloured)
+        self.assertNotIn("blush", recoloured)
+        plainer = files[figure.DRESS / "dress-403" / "dress.png.svg"]
+        self.assertNotIn('id="print"', plainer)
+        self.assertIn('class="blush"', plainer)
+
+    def test_a_colourway_into_a_family_without_colours_or_of_one_not_drawn_stops_the_script(self):
+        for recolour, fault in (({"blush": "navy"}, "navy, which has no colour rule"),
+                                ({"gold": "blush"}, "recolours gold, which it does not use")):
+            with self.subTest(str(recolour)):
+                rows = [GOOD, {**GOOD, "id": 402, "name": "别的颜色", "recolour": recolour}]
+                self.write("dress.svg", garment(rows))
+                with self.assertRaises(SystemExit) as stop:
+                    figure.build()
+                self.assertIn(fault, str(stop.exception.code))
 
     def test_a_garment_without_a_row_or_with_a_taken_id_stops_the_script(self):
         self.write("a-dress.svg", garment(GOOD))

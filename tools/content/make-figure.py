@@ -352,21 +352,26 @@ def garment_row(name, row, words, variant):
     return {field: row[field] for field in ROW_FIELDS}, (recolour, without)
 
 
-def rows_of(drawing, source, words):
-    """The garments a cut makes: (row, (recolour, without)), the one as drawn first."""
-    metadata = drawing.find(tag("metadata"))
-    if metadata is None or not (metadata.text or "").strip():
-        sys.exit(f"{source.name}: no garment row (JSON in a <metadata> element)")
+def rows_from_text(name, text, words):
+    """The garments of a cut's <metadata> text: (row, (recolour, without)), the one as drawn first."""
     try:
-        rows = json.loads(metadata.text)
+        rows = json.loads(text)
     except json.JSONDecodeError as error:
-        sys.exit(f"{source.name}: its <metadata> is not JSON ({error})")
+        sys.exit(f"{name}: its <metadata> is not JSON ({error})")
     if not isinstance(rows, list):
         rows = [rows]
     if not rows:
-        sys.exit(f"{source.name}: its <metadata> lists no garment")
-    return [garment_row(f"{source.name} (row {index + 1})" if len(rows) > 1 else source.name, row, words, index > 0)
+        sys.exit(f"{name}: its <metadata> lists no garment")
+    return [garment_row(f"{name} (row {index + 1})" if len(rows) > 1 else name, row, words, index > 0)
             for index, row in enumerate(rows)]
+
+
+def rows_of(drawing, source, words):
+    """The garments a cut makes, from its <metadata>."""
+    metadata = drawing.find(tag("metadata"))
+    if metadata is None or not (metadata.text or "").strip():
+        sys.exit(f"{source.name}: no garment row (JSON in a <metadata> element)")
+    return rows_from_text(source.name, metadata.text, words)
 
 
 def family_swap(token, recolour):
