@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -173,7 +175,8 @@ public:
         return chosen.value_or(Outfit{});
     }
 
-    // Whether a garment shares none of the colours, styles and elements the task asks for.
+    // Whether a garment shares none of the words the task asks for: its colours, styles, elements and
+    // occasions, and its type.
     bool ignoresTheBrief(std::int32_t id) const
     {
         const ClothVo cloth(id);
@@ -181,8 +184,10 @@ public:
             return std::any_of(wanted.begin(), wanted.end(),
                 [&](const auto& entry) { return std::find(words.begin(), words.end(), entry.name) != words.end(); });
         };
-        return !shares(task_.needColor(), cloth.type_color()) && !shares(task_.needStyle(), cloth.type_style()) &&
-            !shares(task_.needElement(), cloth.type_element());
+        const bool ofTheType = !task_.needType().empty() && task_.needType().front().name == cloth.type();
+        return !ofTheType && !shares(task_.needColor(), cloth.type_color()) &&
+            !shares(task_.needStyle(), cloth.type_style()) && !shares(task_.needElement(), cloth.type_element()) &&
+            !shares(task_.needWork(), cloth.type_work());
     }
 
 private:
@@ -511,39 +516,6 @@ TEST_F(CampaignBalanceTest, AShopperPassesEveryTaskAsItOpensAndReachesTheLastTit
             EXPECT_TRUE(player.completed(id)) << "side task " << id;
         }
     }
-    // What fits the story beats a dearer outfit that ignores it: garments sharing none of the brief's
-    // colours, styles and elements, the dearest of each layer.
-    const auto chain = mainChain();
-    for (const auto& each : player.played) {
-        const auto place = std::find(chain.begin(), chain.end(), each.task) - chain.begin();
-        if (place < 2 || place == static_cast<std::ptrdiff_t>(chain.size())) {
-            continue;
-        }
-        SCOPED_TRACE("task " + std::to_string(each.task));
-        const TaskVo task(each.task);
-        const Stylist stylist(task);
-        std::map<double, std::int32_t> dearest;
-        for (const auto id : everyGarment()) {
-            const double layer = layerOf(id);
-            if (stylist.ignoresTheBrief(id) &&
-                (!dearest.contains(layer) || Table::cloth(id)->money > Table::cloth(dearest[layer])->money)) {
-                dearest[layer] = id;
-            }
-        }
-        Ids ignoring;
-        const bool dress = dearest.contains(kDress) &&
-            (!dearest.contains(kTop) || !dearest.contains(kBottom) ||
-                Table::cloth(dearest[kDress])->money >=
-                    Table::cloth(dearest[kTop])->money + Table::cloth(dearest[kBottom])->money);
-        for (const auto& [layer, id] : dearest) {
-            if (dress ? (layer != kTop && layer != kBottom) : layer != kDress) {
-                ignoring.push_back(id);
-            }
-        }
-        const auto dearer = stylist.grade(ignoring);
-        EXPECT_GT(priceOf(ignoring), priceOf(each.outfit.garments));
-        EXPECT_GT(each.outfit.result.point, dearer.point) << "the dearer outfit ignoring the brief scores more";
-    }
 }
 
 TEST_F(CampaignBalanceTest, ASquandererStillFinishesTheMainStoryOnAwardsAndBarePasses)
@@ -579,6 +551,61 @@ TEST_F(CampaignBalanceTest, EveryTaskHasAnOutfitOfTheBestGradeAndLateOnesFailThe
         const TaskVo task(chain[place]);
         const auto opening = Stylist(task).grade(openingOutfit());
         EXPECT_FALSE(opening.passed()) << "task " << chain[place] << " passed by the opening outfit";
+    }
+}
+
+// From the third main task on, what fits the story beats a dearer outfit that ignores it: the dearest
+// garment of each layer that shares none of the brief's words, against the best
+// of the start wardrobe, the story's gifts so far and garments no dearer than its cheapest piece.
+TEST_F(CampaignBalanceTest, TheBriefBeatsADearerOutfitThatIgnoresIt)
+{
+    const auto chain = mainChain();
+    Ids given = Table::settings2().default_clothes.get();
+    for (std::size_t place = 0; place < chain.size(); ++place) {
+        const TaskVo task(chain[place]);
+        const Stylist stylist(task);
+        if (place >= 2) {
+            SCOPED_TRACE("task " + std::to_string(task.id));
+            std::map<double, std::int32_t> dearest;
+            for (const auto id : everyGarment()) {
+                const double layer = layerOf(id);
+                if (stylist.ignoresTheBrief(id) &&
+                    (!dearest.contains(layer) || Table::cloth(id)->money > Table::cloth(dearest[layer])->money)) {
+                    dearest[layer] = id;
+                }
+            }
+            Ids ignoring;
+            const auto price = [&](double layer) {
+                return dearest.contains(layer) ? Table::cloth(dearest[layer])->money : 0;
+            };
+            const bool dress = price(kDress) >= price(kTop) + price(kBottom);
+            for (const auto& [layer, id] : dearest) {
+                if (dress ? (layer != kTop && layer != kBottom) : layer != kDress) {
+                    ignoring.push_back(id);
+                }
+            }
+            // What fits is chosen from the gifts and from garments no dearer than the cheapest of the
+            // ignoring outfit's, piece for piece.
+            std::int32_t cheapest = std::numeric_limits<std::int32_t>::max();
+            for (const auto id : ignoring) {
+                cheapest = std::min(cheapest, Table::cloth(id)->money);
+            }
+            Ids within = given;
+            for (const auto id : everyGarment()) {
+                if (Table::cloth(id)->money <= cheapest && !holds(given, id)) {
+                    within.push_back(id);
+                }
+            }
+            const auto fitting = stylist.best(within);
+            Ids bought;
+            std::copy_if(fitting.garments.begin(), fitting.garments.end(), std::back_inserter(bought),
+                [&](std::int32_t id) { return !holds(given, id); });
+            EXPECT_LT(priceOf(bought), priceOf(ignoring));
+            EXPECT_GT(fitting.result.point, stylist.grade(ignoring).point)
+                << "the outfit ignoring the brief, for " << priceOf(ignoring) << " coins, scores more";
+        }
+        const auto& award = task.award();
+        given.insert(given.end(), award.begin(), award.end());
     }
 }
 

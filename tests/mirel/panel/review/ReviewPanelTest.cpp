@@ -142,7 +142,7 @@ TEST_F(ReviewLog, TheOpeningStoryIsLoggedInFullAndItsScrollBarSpansItsLines)
     auto& field = *panel->ui->text_text;
     auto& bar = *panel->ui->slider_text;
     EXPECT_THAT(field.text(),
-        StartsWith("【】\n缎带街17号，一家关了十年的老裁缝铺。今天早上，它的卷帘门又一次被拉了起来。\n\n"));
+        StartsWith("【】\n缎带街十七号，一家关了十年的老裁缝铺。今天早上，它的卷帘门又一次被拉了起来。\n\n"));
     // Its last text command only hides the box.
     EXPECT_THAT(field.text(), EndsWith("【林小满】\n嗯！开张第一单，出发！\n\n【】\n\n\n"));
     EXPECT_THAT(field.text(), Not(HasSubstr("{")));
