@@ -29,19 +29,17 @@ using runtime::core::Value;
 constexpr const char* kBob = "珍珠发夹短波波头";
 constexpr const char* kJumper = "燕麦色麻花毛衣";
 constexpr const char* kPlaidSkirt = "焦糖格纹百褶短裙";
-constexpr const char* kSandals = "粉色绑带小花凉鞋";
-constexpr const char* kYellowSkirt = "鹅黄碎花A字裙";
-constexpr const char* kSunHat = "粉缎带草编遮阳帽";
+constexpr const char* kLongCardigan = "燕麦色绿边针织长开衫";
+constexpr const char* kFlats = "奶油色蝴蝶结平底鞋";
 constexpr const char* kSocks = "白色蕾丝花边短袜";
 // The reading night, and the title it gives.
 constexpr const char* kReadingNight = "周五朗读会";
 constexpr const char* kFirstTitle = "缎带街的新面孔";
-// The wardrobe's tabs this run opens: hair, tops, skirts and trousers, shoes and socks, accessories.
+// The wardrobe's tabs this run opens: hair, tops, skirts and trousers, shoes and socks.
 constexpr int kHairTab = 1;
 constexpr int kTopsTab = 2;
 constexpr int kBottomsTab = 3;
 constexpr int kShoesTab = 5;
-constexpr int kAccessoriesTab = 6;
 struct Garment {
     int tab;
     const char* name;
@@ -231,39 +229,35 @@ TEST_F(MirelAgencyJourney, EveryTutorialClipAndEveryScreenBehindTheStreetThenACa
     press("CompanyPanelUI/btn_close");
     run(kScreenChange);
 
-    // The spring picnic card: the yellow floral skirt and the sandals from the shop, worn at home with the
-    // lace blouse that the dressing room opens in and the sun hat the first task gave.
+    // The bookshop card: the long cardigan from the shop, worn at home over the oatmeal jumper, the plaid
+    // skirt and the flats of the start wardrobe.
     door("btn_mall");
     run(kScreenChange);
     clickText("服装");
     run("wait 800");
-    clickText("裙子和裤子");
+    clickText("外套和开衫");
     run("wait 500");
-    // The skirts fill more than a page: the shelf is paged on until it shows the yellow one.
-    for (int page = 0; page < 6 && rowWith(tree(), "MallGarmentRow", kYellowSkirt).isUndefined(); ++page) {
-        press("stepper_list/btn_next");
+    // The cardigans fill several pages: the shelf is paged on until it shows the card's.
+    for (int page = 0; page < 5 && rowWith(tree(), "MallGarmentRow", kLongCardigan).isUndefined(); ++page) {
+        clickMiddle(node(node(tree(), "stepper_list"), "btn_next")["bounds"]);
         run("wait 500");
     }
-    buy(kYellowSkirt);
-    clickText("饰品");
-    run("wait 800");
-    clickText("鞋子");
-    run("wait 500");
-    buy(kSandals);
+    buy(kLongCardigan);
     clickText("回街上");
     run(kScreenChange);
     door("btn_home");
     run(kScreenChange);
-    wear(kBottomsTab, kYellowSkirt);
-    wear(kShoesTab, kSandals, "鞋子");
-    wear(kAccessoriesTab, kSunHat, "帽子");
+    wear(kTopsTab, kJumper);
+    pick(kLongCardigan, "外套和开衫");
+    wear(kBottomsTab, kPlaidSkirt);
+    wear(kShoesTab, kFlats, "鞋子");
     run("until GetCardMovie " + std::to_string(kScreenMs));
     run("wait 2500");
     clickMiddle(node(node(tree(), "GetCardMovie"), "front")["bounds"]);
     run("wait 2500");
     run("clickat 400 300"); // the card, shown in the middle, goes at a click anywhere
     press("YesPanel/btn_yes");
-    EXPECT_TRUE(player().cards.has("1"));
+    EXPECT_TRUE(player().cards.has("2"));
     press("DressBtnHome");
     run(kScreenChange);
     EXPECT_EQ(shownClip(), "GuideUI_10001");
@@ -275,7 +269,7 @@ TEST_F(MirelAgencyJourney, EveryTutorialClipAndEveryScreenBehindTheStreetThenACa
     press("CardViewPanelUI/btn_set");
     run(kScreenChange);
     ASSERT_TRUE(player().curCard);
-    EXPECT_EQ(player().curCard->id, 1);
+    EXPECT_EQ(player().curCard->id, 2);
     press("CardListPanelUI/btn_close");
     run(kScreenChange);
 
@@ -290,7 +284,7 @@ TEST_F(MirelAgencyJourney, EveryTutorialClipAndEveryScreenBehindTheStreetThenACa
 
     const Value kept = area("mirel")["master"];
     ASSERT_TRUE(kept.isObject());
-    EXPECT_EQ(kept["curCard"]["id"], Value(1));
+    EXPECT_EQ(kept["curCard"]["id"], Value(2));
     ASSERT_EQ(kept["workerTask"].asArray().size(), 2U);
     const auto money = player().money1();
     ASSERT_EQ(kept["r_money1"].toNumber() - kept["randomkey"].toNumber(), money)

@@ -198,21 +198,22 @@ TEST_F(ShippedTasksTest, TheBirthdayUnderTheClockTowerIsWonByAnOutfitThePlayerCa
 
 // A side task opens when its theme card is gained, so its player has bought the card's garments as
 // well as the brief's: with the coins of the tasks before, the brief's outfit passes, and the dressing
-// room's opening outfit, the office look and the brief's near miss (the last outfit) do not.
+// room's opening outfit, the office look and the brief's near miss (the last outfit) do not. The card's
+// own outfit passes too, on the bare figure: a player who has put the card together is ready.
 TEST_F(ShippedTasksTest, EachSideTaskIsWonWithItsCardBoughtAndLostByItsNearMiss)
 {
     const std::vector<std::int32_t> room = {kBody, kHair, 202, 3001, 5001};
     const std::vector<std::int32_t> office = {kBody, kHair, 201, 301, kFlats};
     const std::vector<std::int32_t> chapter = {101, 102, 103, 104};
     const std::vector<LaterTask> tasks = {
-        {201, "picnic: the lace blouse over the yellow floral skirt, the card's sandals, sun hat and bag; not pink",
-            {101, 102}, {kBody, kHair, 202, 3015, 5002, 6001, 6003},
+        {201, "picnic: the card's yellow floral blouse and skirt and the sun hat, flower sandals; not pink",
+            {101, 102, 103}, {kBody, kHair, 222, 3015, 6001, 5002},
             {room, office, {kBody, kHair, 202, 3001, 5002, 6001, 6003}}},
-        {202, "calendar: the beige and green long cardigan over the oatmeal knit; not the card's lilac look",
-            {101, 102, 103}, {kBody, kHair, 205, 513, 3002, kFlats},
+        {202, "calendar: the card's beige and green cardigan over the oatmeal knit, the flats; not lilac",
+            {101, 102, 103}, {kBody, kHair, 513, 205, 3002, kFlats},
             {room, office, {kBody, kHair, 201, 204, 3002, 5003}}},
-        {203, "book prize: the navy polka dress, the pearls, curls; not the red party dress",
-            {101, 102, 103, 104, 301, 302}, {kBody, 2002, 403, 6002, 5001},
+        {203, "book prize: the card's black gown laced in blue, the pearls, the curls; not the red dress",
+            {101, 102, 103, 104, 301, 302}, {kBody, 2002, 413, 6002, 5001},
             {room, office, {kBody, 2002, 406, 6002, 5001}}},
         {204, "seaside: the blue and yellow striped tee and shorts, the sun hat, sandals; not navy and denim", chapter,
             {kBody, 2001, 209, 3011, 6001, 5002}, {room, office, {kBody, kHair, 203, 3003, 5002}}},
@@ -237,6 +238,10 @@ TEST_F(ShippedTasksTest, EachSideTaskIsWonWithItsCardBoughtAndLostByItsNearMiss)
         }
         EXPECT_LE(priceBeyond(bought, ownedAfter(each.finishedBefore)), coinsAfter(each.finishedBefore));
         expectBriefWins(each.task, each.passing, each.failing);
+        std::vector<std::int32_t> dressed = {kBody};
+        dressed.insert(dressed.end(), card->second.clothes.begin(), card->second.clothes.end());
+        const auto ready = grade(each.task, dressed);
+        EXPECT_TRUE(ready.passed()) << "card " << card->first << " scores " << ready.point;
     }
 }
 
