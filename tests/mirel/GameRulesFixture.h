@@ -48,7 +48,10 @@ sprite skin.ScreenMsgUI
         host = std::make_unique<runtime::host::headless::HeadlessHost>(stage);
         stage->addChild(common::center::StartUpCenter::startUp(stage, true));
         tkit::utils::core::registerFrameworkClasses();
-        runtime::clip::ClipReader::readText(*runtime::clip::Library::shared(), kDialogSkins, "dialogs.clip", {});
+        // The library is the process's: a later test in the same process finds the skins read.
+        if (!runtime::clip::Library::shared()->has("dlg.Button")) {
+            runtime::clip::ClipReader::readText(*runtime::clip::Library::shared(), kDialogSkins, "dialogs.clip", {});
+        }
     }
 
     // A message still queued keeps the queue's timer, and so its centre, alive; let the queue run out.

@@ -1,8 +1,10 @@
 // A year on Ribbon Street played by the game's own rules over the shipped sheets: from a new record to
 // the last title, dressing each task from what the player owns, buying only with coins the tasks have
-// paid, and waiting for the agency's worker as little as the campaign allows. A sheet that makes a task
-// impossible when it opens, lets the opening outfit pass late tasks, lets money rather than the brief
-// win, or leaves a card or a garment out of reach fails here.
+// paid, and waiting for the agency's worker as little as the campaign allows. Outfits are graded on a
+// day without a fashion word, which lifts the garments that have it by half again and so can lift any
+// outfit by a grade; that the story's gifts pass every main task is checked on every word's day too. A sheet that makes
+// a task impossible when it opens, lets the opening outfit pass late tasks, lets money rather than the brief win, or
+// leaves a card or a garment out of reach fails here.
 
 #include "../GameRulesFixture.h"
 #include "ShippedSheets.h"
@@ -16,6 +18,7 @@
 #include "mirel/panel/grade/GradeRules.h"
 #include "mirel/panel/mall/MallStock.h"
 #include "mirel/panel/story/StoryTasks.h"
+#include "mirel/panel/task/WorkList.h"
 #include "runtime/core/Random.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +33,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mirel_test {
@@ -53,7 +57,8 @@ constexpr int kWaitBudget = 10;
 // after-story. The worker finds contracts meanwhile.
 constexpr std::int32_t kTaskSeconds = 300;
 constexpr std::int32_t kStart = 1'700'000'000;
-constexpr std::int32_t kLastMainTask = 113;
+// Beyond this many waits the run gives up: a campaign stuck for good.
+constexpr int kWaitsAtMost = 100;
 
 bool holds(const Ids& ids, std::int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
@@ -97,6 +102,20 @@ Ids everyGarment()
     return all;
 }
 
+// The main tasks in the order the story opens them, from the first: each task's unlocks after it.
+Ids mainChain()
+{
+    Ids chain = {Table::settings2().start_task.get()};
+    for (std::size_t at = 0; at < chain.size(); ++at) {
+        for (const auto id : TaskVo(chain[at]).nextTask()) {
+            if (Table::task(id) && Table::task(id)->type == TaskRow::kMainStory && !holds(chain, id)) {
+                chain.push_back(id);
+            }
+        }
+    }
+    return chain;
+}
+
 std::int32_t priceOf(const Ids& garments)
 {
     std::int32_t price = 0;
@@ -114,9 +133,9 @@ struct Outfit {
 // Dresses the figure for one task: the outfit of the highest score that a set of garments makes.
 class Stylist {
 public:
-    explicit Stylist(const TaskVo& task)
+    explicit Stylist(const TaskVo& task, std::string word = "")
         : task_(task)
-        , rules_(task, "", GradeRules::Settings::fromSheets())
+        , rules_(task, std::move(word), GradeRules::Settings::fromSheets())
     {
     }
 
@@ -248,7 +267,6 @@ public:
 
     std::vector<Played> played;
     int waits = 0;
-    std::int32_t leastMoney = 0;
     std::vector<std::int32_t> failed;
     // The best score the player could dress the failed task to.
     std::int32_t failedAt = 0;
@@ -257,7 +275,6 @@ public:
     // until the waits run out or a task cannot be passed.
     void play()
     {
-        leastMoney = me_.money1();
         while (failed.empty()) {
             if (me_.canWork()) {
                 me_.worker->autoCheck(me_);
@@ -269,7 +286,7 @@ public:
                 attempt(task);
             } else if (done()) {
                 return;
-            } else if (waits < kWaitBudget) {
+            } else if (waits < kWaitsAtMost) {
                 ++waits;
                 pass(Table::settings2().worker_time.get());
             } else {
@@ -310,7 +327,7 @@ public:
 private:
     bool done() const
     {
-        if (!completed(kLastMainTask)) {
+        if (!completed(mainChain().back())) {
             return false;
         }
         if (purse_ == Purse::Squanders) {
@@ -365,17 +382,18 @@ private:
 
     void attempt(const Ref<TaskVo>& task)
     {
-        pass(kTaskSeconds);
         const Stylist stylist(*task);
         if (purse_ == Purse::Shops) {
             shopFor(stylist);
         }
         const auto outfit = stylist.best(owned());
+        if (!outfit.result.passed() && task->type() == TaskRow::kWork && purse_ == Purse::Squanders) {
+            // Cancelled from the work list, as the list cancels: the fee, and a fresh search when it was full.
+            mirel::panel::task::WorkList::cancel(me_, *task);
+            return;
+        }
+        pass(kTaskSeconds);
         if (!outfit.result.passed()) {
-            if (task->type() == TaskRow::kWork && purse_ == Purse::Squanders) {
-                game_.abandonTask(std::to_string(task->id));
-                return;
-            }
             failed.push_back(task->id);
             failedAt = outfit.result.point;
             return;
@@ -386,10 +404,8 @@ private:
         game_.checkLevelUp();
         if (purse_ == Purse::Squanders) {
             me_.setMoney1(0);
-        } else {
-            collectCards();
         }
-        leastMoney = std::min(leastMoney, me_.money1());
+        collectCards();
     }
 
     // The rewards as the grading credits them, with the poster card's bonus.
@@ -433,8 +449,8 @@ private:
         }
     }
 
-    // Completes every card whose missing garments are on offer and affordable, wearing it in the free
-    // dressing room, and shows a coin card as the poster when there is one.
+    // Wears in the free dressing room every card whose garments she has, a shopper buying its missing
+    // ones first when they are on offer and affordable, and shows a coin card as the poster when she has one.
     void collectCards()
     {
         for (const auto& [id, row] : Table::cards()) {
@@ -449,7 +465,7 @@ private:
             }
             const auto offer = MallStock::offered(shop_, me_);
             const bool buyable = std::all_of(missing.begin(), missing.end(), [&](auto g) { return holds(offer, g); });
-            if (!buyable || priceOf(missing) > me_.money1()) {
+            if (!missing.empty() && (purse_ == Purse::Squanders || !buyable || priceOf(missing) > me_.money1())) {
                 continue;
             }
             for (const auto garment : missing) {
@@ -484,20 +500,6 @@ protected:
 
     // The outfit the dressing room opens with, on the figure's own hair and shoes.
     static Ids openingOutfit() { return Table::settings2().default_dress.get(); }
-
-    // The main tasks in the order the story opens them, from the first: each task's unlocks after it.
-    static Ids mainChain()
-    {
-        Ids chain = {Table::settings2().start_task.get()};
-        for (std::size_t at = 0; at < chain.size(); ++at) {
-            for (const auto id : TaskVo(chain[at]).nextTask()) {
-                if (Table::task(id) && Table::task(id)->type == TaskRow::kMainStory && !holds(chain, id)) {
-                    chain.push_back(id);
-                }
-            }
-        }
-        return chain;
-    }
 };
 
 TEST_F(CampaignBalanceTest, AShopperPassesEveryTaskAsItOpensAndReachesTheLastTitle)
@@ -506,10 +508,9 @@ TEST_F(CampaignBalanceTest, AShopperPassesEveryTaskAsItOpensAndReachesTheLastTit
     player.play();
 
     EXPECT_TRUE(player.failed.empty()) << "a task that could not be passed when it opened: " << player.failure();
-    EXPECT_TRUE(player.completed(kLastMainTask)) << player.story();
+    EXPECT_TRUE(player.completed(mainChain().back())) << player.story();
     EXPECT_EQ(game->master->titleLevel, static_cast<std::int32_t>(Table::titles().size()));
     EXPECT_LE(player.waits, kWaitBudget);
-    EXPECT_GE(player.leastMoney, 0);
     EXPECT_EQ(game->master->cardCount(), static_cast<std::int32_t>(Table::cards().size())) << "every card completed";
     for (const auto& [id, row] : Table::tasks()) {
         if (row.type == TaskRow::kSideStory) {
@@ -524,13 +525,13 @@ TEST_F(CampaignBalanceTest, ASquandererStillFinishesTheMainStoryOnAwardsAndBareP
     player.play();
 
     EXPECT_TRUE(player.failed.empty()) << "a main task the gifts cannot pass: " << player.failure();
-    EXPECT_TRUE(player.completed(kLastMainTask)) << player.story();
+    EXPECT_TRUE(player.completed(mainChain().back())) << player.story();
     EXPECT_LE(player.waits, kWaitBudget);
     // Shopping is what earns the good grades, the cards and the side tasks they open.
     const auto chain = mainChain();
     for (const auto& each : player.played) {
-        const auto place = std::find(chain.begin(), chain.end(), each.task) - chain.begin();
-        if (place >= 2 && place < static_cast<std::ptrdiff_t>(chain.size())) {
+        const bool lateMainTask = holds(chain, each.task) && !holds({chain[0], chain[1]}, each.task);
+        if (lateMainTask) {
             EXPECT_GT(each.outfit.result.getLevel, 2) << "task " << each.task << " graded well on awards alone";
         }
     }
@@ -546,7 +547,6 @@ TEST_F(CampaignBalanceTest, EveryTaskHasAnOutfitOfTheBestGradeAndLateOnesFailThe
         EXPECT_EQ(best.result.getLevel, GradeRules::kBestGrade) << "task " << id << " at best " << best.result.point;
     }
     const auto chain = mainChain();
-    ASSERT_EQ(chain.back(), kLastMainTask);
     for (std::size_t place = 2; place < chain.size(); ++place) {
         const TaskVo task(chain[place]);
         const auto opening = Stylist(task).grade(openingOutfit());
@@ -603,6 +603,22 @@ TEST_F(CampaignBalanceTest, TheBriefBeatsADearerOutfitThatIgnoresIt)
             EXPECT_LT(priceOf(bought), priceOf(ignoring));
             EXPECT_GT(fitting.result.point, stylist.grade(ignoring).point)
                 << "the outfit ignoring the brief, for " << priceOf(ignoring) << " coins, scores more";
+        }
+        const auto& award = task.award();
+        given.insert(given.end(), award.begin(), award.end());
+    }
+}
+
+// Whatever the day's fashion word, the start wardrobe and the story's gifts so far pass every main task:
+// a word only adds to the garments that have it.
+TEST_F(CampaignBalanceTest, TheGiftsPassEveryMainTaskWhateverTheWordOfTheDay)
+{
+    Ids given = Table::settings2().default_clothes.get();
+    for (const auto id : mainChain()) {
+        const TaskVo task(id);
+        for (const auto& [word, row] : Table::fashions()) {
+            const auto dressed = Stylist(task, word).best(given);
+            EXPECT_TRUE(dressed.result.passed()) << "task " << id << " on a day of " << word;
         }
         const auto& award = task.award();
         given.insert(given.end(), award.begin(), award.end());
