@@ -31,7 +31,10 @@ class Drive:
     def run(self, command):
         self.process.stdin.write(command + "\n")
         self.process.stdin.flush()
-        answer = json.loads(self.process.stdout.readline())
+        line = self.process.stdout.readline()
+        if not line:
+            sys.exit(f"mirel-shots: drive ended at {command!r}")
+        answer = json.loads(line)
         if not answer.get("ok"):
             sys.exit(f"mirel-shots: the game refused {command!r}: {answer.get('error')}")
         return answer
@@ -117,7 +120,10 @@ def main():
         # The after-story read, the street with its buildings dropped in.
         game.press("GradePanelUI/btn_continue")
         game.read_until("MainPanel")
-        game.press("YesPanel/btn_yes")
+        game.run("wait 1000")
+        while game.shown("YesPanel"):
+            game.press("YesPanel/btn_yes")
+            game.run("wait 500")
         game.run("wait 6000")
         game.run(f"shot {out / 'mirel-street.png'}")
         game.close()
