@@ -318,6 +318,16 @@ public:
             std::to_string(TaskVo(failed.front()).ggfs());
     }
 
+    // Whether she can dress the task to a pass now, shopping for a pass first when she shops.
+    bool dressesFor(const TaskVo& task)
+    {
+        const Stylist stylist(task);
+        if (purse_ == Purse::Shops) {
+            shopFor(stylist, GradeRules::kLastPassing);
+        }
+        return stylist.best(owned()).result.passed();
+    }
+
     bool completed(std::int32_t task) const
     {
         const auto held = me_.task(task);
@@ -417,14 +427,14 @@ private:
         me_.setMl(me_.ml() + GradeRules::withCard(result.ml, card, "ml").amount);
     }
 
-    // Buys, while the outfit is short of the best grade, the garment on offer that raises its score
-    // most for its price.
-    void shopFor(const Stylist& stylist)
+    // Buys, while the outfit is short of the grade (the best unless asked), the garment on offer that
+    // raises its score most for its price.
+    void shopFor(const Stylist& stylist, int goal = GradeRules::kBestGrade)
     {
         for (;;) {
             const auto mine = owned();
             const auto now = stylist.best(mine).result;
-            if (now.getLevel == GradeRules::kBestGrade) {
+            if (now.getLevel <= goal) {
                 return;
             }
             std::optional<std::int32_t> pick;
@@ -622,6 +632,37 @@ TEST_F(CampaignBalanceTest, TheGiftsPassEveryMainTaskWhateverTheWordOfTheDay)
         }
         const auto& award = task.award();
         given.insert(given.end(), award.begin(), award.end());
+    }
+}
+
+// Every contract, whether or not a run's worker finds it, can be passed at the title it comes with: by a
+// shopper who holds the start wardrobe, the story's gifts up to that title and the coins the main story
+// has paid by then, buying from what the shop then offers.
+TEST_F(CampaignBalanceTest, EveryContractCanBePassedAtTheTitleItComesWith)
+{
+    const auto chain = mainChain();
+    for (const auto& [id, row] : Table::tasks()) {
+        if (row.type != TaskRow::kWork) {
+            continue;
+        }
+        auto record = newRecord();
+        record->titleLevel = row.needTitle;
+        std::int32_t coins = record->money1();
+        for (const auto main : chain) {
+            const TaskVo task(main);
+            coins += task.get_money();
+            for (const auto garment : task.award()) {
+                record->giveCloth(garment, kStart);
+            }
+            const auto* title = Table::title(row.needTitle);
+            if (title != nullptr && title->getTask == std::to_string(main)) {
+                break;
+            }
+        }
+        record->setMoney1(coins);
+        play(record);
+        Player player(*game, Player::Purse::Shops);
+        EXPECT_TRUE(player.dressesFor(TaskVo(id))) << "contract " << id << " at title " << row.needTitle;
     }
 }
 
