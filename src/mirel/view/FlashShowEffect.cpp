@@ -1,5 +1,6 @@
 #include "mirel/view/FlashShowEffect.h"
 
+#include "common/center/SoundCenter.h"
 #include "common/view/FF.h"
 #include "mirel/data/Table.h"
 #include "runtime/clip/MovieClip.h"
@@ -24,6 +25,9 @@ constexpr double kFallBlur = 40;
 void FlashShowEffect::start(
     const std::vector<runtime::core::Ref<ClothLayer>>& displays, const runtime::core::Ref<ClothLayer>& main)
 {
+    if (!displays.empty()) {
+        common::center::SoundCenter::getInstance()->play(kSwishSound);
+    }
     if (main && main->showFlashParticle()) {
         playParticle(*main);
     }
