@@ -4,6 +4,8 @@
 // one rebuilt on every visit.
 
 #include "../common/view/panel/PanelTestSupport.h"
+#include "SettledSounds.h"
+
 #include "tgu/TGUPopPanel.h"
 #include "tkit/utils/core/Registration.h"
 #include "tkit/utils/core/Singleton.h"

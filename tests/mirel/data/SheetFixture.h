@@ -3,6 +3,8 @@
 // store as the loading screen leaves them, and the thumbnail rectangles' symbol. build() runs the
 // start-up over them.
 
+#include "SettledSounds.h"
+
 #include "common/manager/RM.h"
 #include "common/net/resource/ResourceVo.h"
 #include "mirel/data/DataCenter.h"
