@@ -5,6 +5,7 @@
 
 #include "FloatingMessages.h"
 
+#include "common/center/ScreenCenter.h"
 #include "common/center/StartUpCenter.h"
 #include "mirel/Game.h"
 #include "mirel/RecordSaver.h"
@@ -54,8 +55,16 @@ sprite skin.ScreenMsgUI
         }
     }
 
-    // A message still queued keeps the queue's timer, and so its centre, alive; let the queue run out.
-    ~GameRulesFixture() override { host->advance(kMessageSteps * kMessageStepMs); }
+    // A message still queued keeps the queue's timer, and so its centre, alive; let the queue run out,
+    // however long a campaign made it, and the last messages rise and go.
+    ~GameRulesFixture() override
+    {
+        const auto messages = common::center::ScreenCenter::getInstance();
+        while (messages->waiting() > 0 || messages->releasing()) {
+            host->advance(kMessageStepMs);
+        }
+        host->advance(kMessageSteps * kMessageStepMs);
+    }
 
     // Makes the record Game's, saved through the counting saver.
     void play(const runtime::core::Ref<mirel::element::MasterVo>& master)
