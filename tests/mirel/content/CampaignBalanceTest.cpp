@@ -47,7 +47,6 @@ using mirel::element::MasterVo;
 using mirel::element::TaskVo;
 using mirel::panel::grade::GradeRules;
 using mirel::panel::mall::MallStock;
-using runtime::core::make;
 using runtime::core::Ref;
 using Ids = std::vector<std::int32_t>;
 
@@ -71,25 +70,6 @@ double layerOf(std::int32_t id) { return ClothVo(id).layer(); }
 
 // Whether a garment is one the player picks (the body and the underwear have no type).
 bool pickable(std::int32_t id) { return !Table::cloth(id)->type.empty(); }
-
-// Every garment the clothes shop lists, whatever its price or popularity.
-Ids shopGarments()
-{
-    std::set<double> layers;
-    const auto& settings = Table::settings2();
-    for (const auto* menu : {&settings.shop_fz, &settings.shop_mrmf, &settings.shop_xbsp}) {
-        for (const auto& entry : menu->get()) {
-            layers.insert(entry.layers.begin(), entry.layers.end());
-        }
-    }
-    Ids sold;
-    for (const auto& [id, row] : Table::clothes()) {
-        if (pickable(id) && layers.contains(layerOf(id))) {
-            sold.push_back(id);
-        }
-    }
-    return sold;
-}
 
 Ids everyGarment()
 {
@@ -140,15 +120,7 @@ public:
     }
 
     // The outfit graded as the figure holds it: the body, then one entry per part of each garment.
-    GradeRules::Result grade(const Ids& garments) const
-    {
-        std::vector<Ref<ClothVo>> parts;
-        for (const auto id : withBody(garments)) {
-            const auto cloth = make<ClothVo>(id);
-            parts.insert(parts.end(), cloth->parts().size(), cloth);
-        }
-        return rules_.count(parts, false);
-    }
+    GradeRules::Result grade(const Ids& garments) const { return rules_.count(wornParts(withBody(garments)), false); }
 
     // The best outfit of those garments: the best garment of each layer, and of the layers that may be
     // added the set that scores most once the figure holds more pictures than the grading counts.
@@ -261,7 +233,7 @@ public:
         : game_(game)
         , me_(*game.master)
         , purse_(purse)
-        , shop_(shopGarments())
+        , shop_(shippedShopStock())
     {
     }
 
@@ -675,7 +647,7 @@ TEST_F(CampaignBalanceTest, EveryGarmentIsSoldOrAwardedAndEveryCardCanBeMade)
     for (const auto& [id, row] : Table::tasks()) {
         awarded.insert(row.award.begin(), row.award.end());
     }
-    const auto shop = shopGarments();
+    const auto shop = shippedShopStock();
     const auto sold = [&](std::int32_t id) {
         return holds(shop, id) && Table::cloth(id)->rq <= lastCap && Table::cloth(id)->money > 0;
     };

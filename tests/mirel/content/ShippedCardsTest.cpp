@@ -6,7 +6,6 @@
 #include "../element/PlayerRecordFixture.h"
 #include "ShippedSheets.h"
 
-#include "mirel/data/DataCenter.h"
 #include "mirel/data/Table.h"
 #include "mirel/element/ClothVo.h"
 #include "mirel/panel/mall/MallStock.h"
@@ -53,18 +52,6 @@ protected:
         }
         return cleared;
     }
-    // The garments the shop sells: those of every layer its three open categories list.
-    static Ids shopStock()
-    {
-        const auto& settings = Table::settings2();
-        Ids stock;
-        for (const auto* menu : {&settings.shop_fz, &settings.shop_mrmf, &settings.shop_xbsp}) {
-            for (const auto& sub : mirel::data::DataCenter::getIns()->subMenus(menu->get())) {
-                stock.insert(stock.end(), sub.clothes.begin(), sub.clothes.end());
-            }
-        }
-        return stock;
-    }
 };
 
 TEST_F(ShippedCards, EveryCardsGarmentsCanBeWornTogether)
@@ -98,7 +85,7 @@ TEST_F(ShippedCards, ANewPlayerCanGainACardAfterHerFirstTask)
         player->giveCloth(award, 0);
     }
     const std::int32_t coins = settings.first_money1.get() + first->money;
-    const Ids offer = mirel::panel::mall::MallStock::offered(shopStock(), *player);
+    const Ids offer = mirel::panel::mall::MallStock::offered(shippedShopStock(), *player);
 
     std::vector<std::string> reachable;
     for (const auto& [id, card] : Table::cards()) {

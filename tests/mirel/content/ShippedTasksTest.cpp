@@ -3,9 +3,9 @@
 // over the sheets the game loads. A garment row, a layer's weight or a task's target that drifts so far
 // that the brief no longer wins fails here.
 
-#include "mirel/data/SheetFixture.h"
+#include "ShippedSheets.h"
+
 #include "mirel/data/Table.h"
-#include "mirel/element/ClothVo.h"
 #include "mirel/element/TaskVo.h"
 #include "mirel/panel/grade/GradeRules.h"
 
@@ -13,55 +13,29 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using mirel::data::Table;
-using mirel::element::ClothVo;
 using mirel::element::TaskVo;
 using mirel::panel::grade::GradeRules;
-using runtime::core::make;
-using runtime::core::Ref;
-
-const std::filesystem::path kContent = MIREL_CONTENT;
-
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class ShippedTasksTest : public mirel_test::SheetFixture {
 protected:
     void SetUp() override
     {
-        for (auto& [id, text] : sheets) {
-            text = readFile(kContent / "data" / (id + ".json"));
-        }
-        areaSymbol = readFile(kContent / "skins" / "areas.clip");
+        mirel_test::useShippedSheets(sheets, areaSymbol);
         build();
     }
 
     // The outfit's score as the figure holds it: one entry per part, so a two-part hairstyle counts twice.
     static GradeRules::Result grade(std::int32_t task, const std::vector<std::int32_t>& garments)
     {
-        std::vector<Ref<ClothVo>> parts;
-        for (const auto id : garments) {
-            const auto cloth = make<ClothVo>(id);
-            for (std::size_t i = 0; i < cloth->parts().size(); ++i) {
-                parts.push_back(cloth);
-            }
-        }
         const TaskVo record(task);
         // No word of the day: the brief must win on its own.
-        return GradeRules(record, "", GradeRules::Settings::fromSheets()).count(parts, false);
+        return GradeRules(record, "", GradeRules::Settings::fromSheets()).count(mirel_test::wornParts(garments), false);
     }
 
     // What the garments of an outfit that the player does not own cost in the shop.
