@@ -8,12 +8,10 @@
 
 #include "mirel/Game.h"
 #include "mirel/element/MasterVo.h"
-#include "mirel/net/NetCenter.h"
 #include "mirel/panel/main/MainPanel.h"
 #include "mirel/panel/main/MainPanelUI.h"
 #include "mirel/panel/main/RoleInfoUI.h"
 #include "runtime/core/Object.h"
-#include "tkit/utils/Saver.h"
 
 #include <gtest/gtest.h>
 
@@ -43,39 +41,10 @@ constexpr bool kResidentCounts = true;
 // screen left behind each round adds about 320 KiB a round, 63 MiB over 200 rounds.
 constexpr long kResidentMarginKiB = 4096;
 
-// A screen fades in or out within this.
-constexpr int kFadeMs = 1000;
 // A tab, a sort or a dialog is there within this.
 constexpr int kStepMs = 300;
 // A floating message rises and goes within this, so that none is counted among the objects.
 constexpr int kMessagesMs = 10000;
-
-// The record the rounds play: past the tutorial and the agency's first visits, with the first title, a
-// full work list, a theme card and the first task done, so that every screen opens and has rows to show.
-void storeTheRecord()
-{
-    auto record = runtime::core::make<MasterVo>();
-    record->init();
-    mirel::Game::getIns()->master = record;
-    record->name = "林小满";
-    record->flag = 1;
-    record->level = 1;
-    record->titleLevel = 1;
-    record->guide = 8;
-    for (const char* mark : {"work", "work2", "10001"}) {
-        record->spFlag[mark] = Value(true);
-    }
-    // The first task opens the reading night and the interview.
-    mirel::Game::getIns()->finishTask(record->task(101));
-    // As many contracts as the list holds, so that the worker rests through every round.
-    for (const std::int32_t contract : {301, 302, 303}) {
-        mirel::Game::getIns()->getTask(contract);
-        record->workerTask.push_back(record->task(contract));
-    }
-    mirel::Game::getIns()->getCard(1);
-    tkit::utils::Saver::saveAuto(mirel::net::NetCenter::kMasterKey, record->toObject());
-    mirel::Game::getIns()->master = nullptr;
-}
 
 long residentKiB()
 {
@@ -88,10 +57,22 @@ long residentKiB()
 
 class MirelRounds : public e2e::MirelSession {
 protected:
-    void pressAndWait(const std::string& path, int ms)
+    // The record the rounds play: past the tutorial and the agency's first visits, with the first title, a
+    // full work list, a theme card and the first task done, so that every screen opens and has rows to show.
+    static void storeTheRecord()
     {
-        press(path);
-        run("wait " + std::to_string(ms));
+        storeARecordPastTheTutorial([](MasterVo& record) {
+            record.level = 1;
+            record.titleLevel = 1;
+            // The first task opens the reading night.
+            mirel::Game::getIns()->finishTask(record.task(101));
+            // As many contracts as the list holds, so that the worker rests through every round.
+            for (const std::int32_t contract : {301, 302, 303}) {
+                mirel::Game::getIns()->getTask(contract);
+                record.workerTask.push_back(record.task(contract));
+            }
+            mirel::Game::getIns()->getCard(1);
+        });
     }
     // Goes through a door of the street, which follows the pointer.
     void enter(const std::string& path)

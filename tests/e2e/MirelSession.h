@@ -4,15 +4,20 @@
 
 #include "GameSession.h"
 
+#include "mirel/Game.h"
 #include "mirel/MIRELProject.h"
+#include "mirel/element/MasterVo.h"
+#include "mirel/net/NetCenter.h"
 #include "runtime/core/Json.h"
 #include "runtime/io/Storage.h"
+#include "tkit/utils/Saver.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -32,6 +37,8 @@ protected:
     static constexpr const char* kReadOn = "clickat 400 480";
     // The grading counts the score up and shows the badge before its continue button works.
     static constexpr int kGradingMs = 5000;
+    // A screen fades in or out within this.
+    static constexpr int kFadeMs = 1000;
     // The heroine's name as the player types it, and the dress the first task's brief asks for.
     static constexpr const char* kName = "林小满";
     static constexpr const char* kDress = "樱花碎花连衣裙";
@@ -45,7 +52,32 @@ protected:
         run("until " + path + " " + std::to_string(kScreenMs));
         run("click " + path);
     }
+    // The same, and the game runs on for a while after the click.
+    void pressAndWait(const std::string& path, int ms)
+    {
+        press(path);
+        run("wait " + std::to_string(ms));
+    }
     Value tree() { return run("tree")["tree"]; }
+
+    // Stores, before the game starts, a new record of the heroine past the tutorial and the agency's first
+    // visits, after `shape` has made it what the test needs while it is the rules' record, so that the
+    // game's own rules can finish tasks or gain cards on it.
+    static void storeARecordPastTheTutorial(const std::function<void(mirel::element::MasterVo&)>& shape)
+    {
+        auto record = runtime::core::make<mirel::element::MasterVo>();
+        record->init();
+        mirel::Game::getIns()->master = record;
+        record->name = kName;
+        record->flag = 1;
+        record->guide = 8;
+        for (const char* mark : {"work", "work2", "10001"}) {
+            record->spFlag[mark] = Value(true);
+        }
+        shape(*record);
+        tkit::utils::Saver::saveAuto(mirel::net::NetCenter::kMasterKey, record->toObject());
+        mirel::Game::getIns()->master = nullptr;
+    }
 
     // The storage area's file as JSON; undefined while there is none.
     Value area(std::string_view name) const

@@ -9,10 +9,8 @@
 #include "mirel/data/Table.h"
 #include "mirel/data/TaskRow.h"
 #include "mirel/element/MasterVo.h"
-#include "mirel/net/NetCenter.h"
 #include "runtime/core/Json.h"
 #include "runtime/core/Log.h"
-#include "tkit/utils/Saver.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +32,6 @@ using runtime::core::Value;
 // The tasks of one run: of one kind, and no more than a list shows on its first page.
 using Tasks = std::vector<std::int32_t>;
 
-constexpr int kFadeMs = 1000;
-
 class MirelStories : public e2e::MirelSession, public ::testing::WithParamInterface<Tasks> {
 protected:
     void SetUp() override
@@ -56,32 +52,17 @@ protected:
     // in her lists, the contracts on her work list.
     static void storeTheRecord(const Tasks& tasks)
     {
-        auto record = runtime::core::make<MasterVo>();
-        record->init();
-        mirel::Game::getIns()->master = record;
-        record->name = "林小满";
-        record->flag = 1;
-        record->level = static_cast<std::int32_t>(Table::levels().size());
-        record->titleLevel = static_cast<std::int32_t>(Table::titles().size());
-        record->setMl(100000);
-        record->guide = 8;
-        for (const char* mark : {"work", "work2", "10001"}) {
-            record->spFlag[mark] = Value(true);
-        }
-        for (const std::int32_t task : tasks) {
-            mirel::Game::getIns()->getTask(task);
-            if (Table::task(task)->type == TaskRow::kWork) {
-                record->workerTask.push_back(record->task(task));
+        storeARecordPastTheTutorial([&](MasterVo& record) {
+            record.level = static_cast<std::int32_t>(Table::levels().size());
+            record.titleLevel = static_cast<std::int32_t>(Table::titles().size());
+            record.setMl(100000);
+            for (const std::int32_t task : tasks) {
+                mirel::Game::getIns()->getTask(task);
+                if (Table::task(task)->type == TaskRow::kWork) {
+                    record.workerTask.push_back(record.task(task));
+                }
             }
-        }
-        tkit::utils::Saver::saveAuto(mirel::net::NetCenter::kMasterKey, record->toObject());
-        mirel::Game::getIns()->master = nullptr;
-    }
-
-    void pressAndWait(const std::string& path, int ms)
-    {
-        press(path);
-        run("wait " + std::to_string(ms));
+        });
     }
 
     // Answers every one-button dialog shown (a title gained, say).
