@@ -374,12 +374,9 @@ def rows_of(drawing, source, words):
     return rows_from_text(source.name, metadata.text, words)
 
 
-def family_swap(token, recolour):
-    """The class a colour class becomes: `cherry-shade` under {"cherry": "navy"} is `navy-shade`."""
-    for old, new in recolour.items():
-        if token == old or token.startswith(old + "-"):
-            return new + token[len(old):]
-    return token
+def family_of(token, recolour):
+    """The colour family of `recolour` that a class belongs to (`cherry-shade` is cherry's), or None."""
+    return next((old for old in recolour if token == old or token.startswith(old + "-")), None)
 
 
 def without(drawing, source, idents):
@@ -400,21 +397,26 @@ def without(drawing, source, idents):
 
 def recoloured(pictures, source, recolour, rules):
     """Swaps the colour families of a garment's pictures, each class for the same class of the new
-    family, which must have a colour rule wherever the old one had."""
+    family (`cherry-shade` under {"cherry": "navy"} becomes `navy-shade`), which must have a colour rule
+    wherever the old one had."""
     ruled = {name for selectors, _ in rules for selector in selectors for name in CSS_CLASS.findall(selector)}
-    swapped_any = set()
+    used = set()
     for picture in pictures:
         for node in picture.iter():
             tokens = node.get("class", "").split()
-            swapped = [family_swap(token, recolour) for token in tokens]
-            for old, new in zip(tokens, swapped):
-                if old != new:
-                    swapped_any.update(family for family in recolour if family_swap(old, {family: ""}) != old)
-                    if old in ruled and new not in ruled:
-                        sys.exit(f"{source.name}: recolours {old} to {new}, which has no colour rule")
-            if tokens:
-                node.set("class", " ".join(swapped))
-    unused = sorted(set(recolour) - swapped_any)
+            if not tokens:
+                continue
+            swapped = []
+            for token in tokens:
+                family = family_of(token, recolour)
+                new = token if family is None else recolour[family] + token[len(family):]
+                if family is not None:
+                    used.add(family)
+                    if token in ruled and new not in ruled:
+                        sys.exit(f"{source.name}: recolours {token} to {new}, which has no colour rule")
+                swapped.append(new)
+            node.set("class", " ".join(swapped))
+    unused = sorted(set(recolour) - used)
     if unused:
         sys.exit(f"{source.name}: recolours {', '.join(unused)}, which it does not use")
 
