@@ -338,7 +338,6 @@ private:
     // leaves the side tasks she cannot pass.
     Ref<TaskVo> nextStoryTask() const
     {
-        Ref<TaskVo> next;
         for (const auto type : {TaskRow::kMainStory, TaskRow::kSideStory}) {
             for (const auto& [id, row] : Table::tasks()) {
                 const auto held = me_.task(id);
@@ -353,7 +352,7 @@ private:
                 return held;
             }
         }
-        return next;
+        return nullptr;
     }
 
     void pass(std::int32_t seconds)
